@@ -1,0 +1,269 @@
+#include "common/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace zrk {
+
+namespace {
+
+constexpr size_t kWriteChunk = 1 << 16;
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of |folder| named |name| up to letter case, or |name|.
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+  std::string exact = folder.empty() ? name : folder + "/" + name;
+  if (Exists(exact)) return name;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return name;
+  std::string found = name;
+  while (dirent* entry = readdir(dir)) {
+    if (SameIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ResolveName(const std::string& path) {
+  if (path.empty() || Exists(path)) return path;
+  std::vector<std::string> parts;
+  size_t begin = 0;
+  while (begin <= path.size()) {
+    size_t end = path.find('/', begin);
+    if (end == std::string::npos) end = path.size();
+    parts.push_back(path.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  std::string folder;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    if (i == 0 && part.empty()) {  // an absolute path
+      folder = "/";
+      continue;
+    }
+    if (part.empty() || part == "." || part == "..") {
+      folder = folder.empty() ? part : (folder == "/" ? "/" + part
+                                                      : folder + "/" + part);
+      continue;
+    }
+    std::string name = MatchInFolder(folder == "/" ? "/" : folder, part);
+    if (folder.empty()) {
+      folder = name;
+    } else if (folder == "/") {
+      folder = "/" + name;
+    } else {
+      folder += "/" + name;
+    }
+  }
+  return folder;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  std::string real = ResolveName(path);
+  if (stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return access(real.c_str(), R_OK) == 0;
+}
+
+bool LineReader::Open(const std::string& path) {
+  data_.clear();
+  pos_ = 0;
+  int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char chunk[kWriteChunk];
+  bool ok = true;
+  while (true) {
+    ssize_t n = ::read(fd, chunk, sizeof(chunk));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    data_.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) data_.clear();
+  return ok;
+}
+
+std::string LineReader::ReadLine(size_t max_length) {
+  if (AtEnd()) return std::string();
+  size_t end = data_.find('\n', pos_);
+  size_t next = end == std::string::npos ? data_.size() : end + 1;
+  if (end == std::string::npos) end = data_.size();
+  size_t stop = end;
+  if (stop > pos_ && data_[stop - 1] == '\r') --stop;
+  std::string line = data_.substr(pos_, stop - pos_);
+  pos_ = next;
+  if (line.size() > max_length) line.resize(max_length);
+  return line;
+}
+
+NewFile::~NewFile() { Discard(); }
+
+bool NewFile::Create(const std::string& path) {
+  Discard();
+  failed_ = false;
+  target_ = ResolveName(path);
+  struct stat st;
+  if (stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A device or folder stands under the name: write into it as it is, so
+    // that its own error (a full device, a folder) is what the caller sees.
+    direct_ = true;
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd_ >= 0;
+  }
+  direct_ = false;
+  // Replace the file a symbolic link points to, and keep the link.
+  char real[PATH_MAX];
+  if (realpath(target_.c_str(), real) != nullptr) target_ = real;
+  std::string folder = FolderOf(target_);
+  std::string base = target_.substr(target_.rfind('/') + 1);
+  std::string pattern = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  fd_ = mkstemp(name.data());
+  if (fd_ < 0) return false;
+  temp_ = name.data();
+  fchmod(fd_, 0644);
+  return true;
+}
+
+void NewFile::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\r\n");
+}
+
+void NewFile::Write(std::string_view bytes) {
+  if (fd_ < 0) {
+    failed_ = true;
+    return;
+  }
+  buffer_.append(bytes);
+  if (buffer_.size() >= kWriteChunk) Flush();
+}
+
+void NewFile::Flush() {
+  if (fd_ >= 0 && !buffer_.empty() && !WriteAll(fd_, buffer_)) failed_ = true;
+  buffer_.clear();
+}
+
+bool NewFile::Commit() {
+  if (fd_ < 0) return false;
+  Flush();
+  if (!direct_ && fsync(fd_) != 0) failed_ = true;
+  if (::close(fd_) != 0) failed_ = true;
+  fd_ = -1;
+  if (direct_) return !failed_;
+  if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+    failed_ = true;
+  }
+  if (failed_) {
+    ::unlink(temp_.c_str());
+  }
+  temp_.clear();
+  return !failed_;
+}
+
+void NewFile::Discard() {
+  buffer_.clear();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+AppendFile::~AppendFile() {
+  if (fd_ >= 0) Close();
+}
+
+bool AppendFile::Open(const std::string& path) {
+  failed_ = false;
+  fd_ = ::open(ResolveName(path).c_str(),
+               O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+void AppendFile::WriteLine(std::string_view line) {
+  if (fd_ < 0) {
+    failed_ = true;
+    return;
+  }
+  buffer_.append(line);
+  buffer_.append("\r\n");
+  if (buffer_.size() >= kWriteChunk) Flush();
+}
+
+void AppendFile::Flush() {
+  if (fd_ >= 0 && !buffer_.empty() && !WriteAll(fd_, buffer_)) failed_ = true;
+  buffer_.clear();
+}
+
+bool AppendFile::Close() {
+  if (fd_ < 0) return false;
+  Flush();
+  if (::close(fd_) != 0) failed_ = true;
+  fd_ = -1;
+  return !failed_;
+}
+
+bool DeleteFile(const std::string& path) {
+  return ::unlink(ResolveName(path).c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return ::rename(ResolveName(from).c_str(), ResolveName(to).c_str()) == 0;
+}
+
+}  // namespace zrk

@@ -1,0 +1,290 @@
+#include "common/text_fields.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "common/fatal.h"
+
+namespace zrk {
+
+namespace {
+
+void CutShort(std::string& text) {
+  if (text.size() > static_cast<size_t>(kMaxShortText)) {
+    text.resize(kMaxShortText);
+  }
+}
+
+bool IsStandard(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.front() == ' ' || text.back() == ' ') return false;
+  return text.find("  ") == std::string_view::npos;
+}
+
+// Writes |field| into |line| from 1-based |column|, at most |width|
+// characters, never past the end of the line.
+void PutField(std::string_view field, int column, int width,
+              std::string& line) {
+  if (column < 1 || width <= 0) return;
+  size_t start = static_cast<size_t>(column - 1);
+  size_t n = std::min(field.size(), static_cast<size_t>(width));
+  for (size_t k = 0; k < n && start + k < line.size(); ++k) {
+    line[start + k] = field[k];
+  }
+}
+
+std::string RightAligned(int64_t value, int width) {
+  std::string digits = std::to_string(value);
+  if (width > 0 && digits.size() < static_cast<size_t>(width)) {
+    digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+  }
+  return digits;
+}
+
+}  // namespace
+
+int PosFrom(char c, int start, std::string_view text) {
+  if (start < 1 || text.empty() || static_cast<size_t>(start) > text.size()) {
+    return -1;
+  }
+  size_t at = text.find(c, static_cast<size_t>(start - 1));
+  return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
+}
+
+void AppendText(std::string& text, std::string_view addition) {
+  text.append(addition);
+  CutShort(text);
+}
+
+void TrimLeft(std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    text.clear();
+  } else {
+    text.erase(0, first);
+  }
+}
+
+void TrimRight(std::string& text) {
+  size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) {
+    text.clear();
+  } else {
+    text.erase(last + 1);
+  }
+}
+
+void UpCaseText(std::string& text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+}
+
+void SingleBlanks(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out.push_back(c);
+  }
+  text.swap(out);
+}
+
+void StdText(std::string& text) {
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  TrimRight(text);
+  TrimLeft(text);
+  SingleBlanks(text);
+}
+
+void NormText(std::string& text) {
+  StdText(text);
+  UpCaseText(text);
+}
+
+std::string StdCopy(std::string_view text) {
+  std::string copy(text);
+  StdText(copy);
+  return copy;
+}
+
+std::string NormCopy(std::string_view text) {
+  std::string copy(text);
+  NormText(copy);
+  return copy;
+}
+
+std::string TrimRightCopy(std::string_view text) {
+  std::string copy(text);
+  TrimRight(copy);
+  return copy;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+int WordCount(std::string_view text) {
+  if (text.empty()) return 0;
+  if (!IsStandard(text)) throw FatalError("Not a standard string");
+  return static_cast<int>(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
+std::string WordOf(std::string_view text, int k) {
+  if (text.empty() || k < 1) return std::string();
+  std::string work;
+  std::string_view view = text;
+  if (text.find('\t') != std::string_view::npos || !IsStandard(text)) {
+    work = StdCopy(text);
+    if (work.empty()) return std::string();
+    view = work;
+  }
+  size_t begin = 0;
+  for (int word = 1; word < k; ++word) {
+    size_t blank = view.find(' ', begin);
+    if (blank == std::string_view::npos) return std::string();
+    begin = blank + 1;
+  }
+  size_t end = view.find(' ', begin);
+  if (end == std::string_view::npos) end = view.size();
+  return std::string(view.substr(begin, end - begin));
+}
+
+void PadTo(std::string& text, int width) {
+  width = std::clamp(width, 0, kMaxShortText);
+  text.resize(static_cast<size_t>(width), ' ');
+}
+
+int32_t IntOf(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i >= text.size()) return 0;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return 0;
+    if (value <= std::numeric_limits<int32_t>::max()) {
+      value = value * 10 + (text[i] - '0');
+    }
+  }
+  if (negative) value = -value;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                          std::numeric_limits<int32_t>::max()));
+}
+
+std::string ZeroPad(int32_t value, int width) {
+  if (width < 0) width = 0;
+  std::string text = RightAligned(value, width);
+  if (text.size() > static_cast<size_t>(width)) {
+    return std::string(static_cast<size_t>(std::min(width, 16)), '*');
+  }
+  if (value >= 0) {
+    for (char& c : text) {
+      if (c != ' ') break;
+      c = '0';
+    }
+    return text;
+  }
+  if (text[0] != '-') {
+    text[0] = '-';
+    for (size_t k = 1; k < text.size() && !IsDigit(text[k]); ++k) {
+      text[k] = '0';
+    }
+  }
+  return text;
+}
+
+bool ReplaceFirst(std::string_view new_text, std::string_view old_text,
+                  std::string& text) {
+  size_t at = text.find(old_text);
+  if (old_text.empty() || at == std::string::npos) return false;
+  if (new_text.size() == 1 && old_text.size() == 1) {
+    text[at] = new_text[0];
+    return true;
+  }
+  if (text.size() >= static_cast<size_t>(kMaxShortText) &&
+      new_text.size() >= old_text.size() &&
+      new_text.substr(0, old_text.size()) == old_text) {
+    text = "***programmer error***";
+    return false;
+  }
+  text.replace(at, old_text.size(), new_text);
+  CutShort(text);
+  return true;
+}
+
+void PutText(std::string_view text, int column, int width, std::string& line) {
+  PutField(text, column, width, line);
+}
+
+void PutPlainText(std::string_view text, int column, int width,
+                  std::string& line) {
+  PutField(text.substr(0, std::min<size_t>(text.size(), kMaxShortText)),
+           column, width, line);
+}
+
+void PutZeroNum(int32_t value, int column, int width, std::string& line) {
+  PutField(ZeroPad(value, width), column, width, line);
+}
+
+void PutNum(int32_t value, int column, int width, std::string& line) {
+  if (value == 0) {
+    PutField(std::string(static_cast<size_t>(std::max(width, 0)), ' '), column,
+             width, line);
+    return;
+  }
+  PutField(RightAligned(value, width), column, width, line);
+}
+
+void PutUnsignedZeroNum(uint16_t value, int column, int width,
+                        std::string& line) {
+  std::string text = RightAligned(value, width);
+  std::replace(text.begin(), text.end(), ' ', '0');
+  PutField(text, column, width, line);
+}
+
+std::string BlankLine(int width) {
+  return std::string(static_cast<size_t>(std::max(width, 0)), ' ');
+}
+
+void StdPStr(std::string& text) {
+  if (text.size() >= 65534) {
+    throw FatalError("StdPStr: String too long, Ref:#873");
+  }
+  StdText(text);
+}
+
+std::string Slice(std::string_view text, int a, int b) {
+  if (b < a || a < 1) {
+    if (b < a) return std::string();
+    a = 1;
+  }
+  size_t start = static_cast<size_t>(a - 1);
+  if (start >= text.size()) return std::string();
+  size_t n = std::min<size_t>(static_cast<size_t>(b - a + 1), kMaxShortText);
+  return std::string(text.substr(start, n));
+}
+
+std::string Columns(std::string_view line, int first, int last) {
+  if (first < 1) first = 1;
+  if (last < first) return std::string();
+  size_t start = static_cast<size_t>(first - 1);
+  if (start >= line.size()) return std::string();
+  return std::string(line.substr(start, static_cast<size_t>(last - first + 1)));
+}
+
+}  // namespace zrk

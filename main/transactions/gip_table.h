@@ -1,0 +1,53 @@
+// Games in progress: the GIP entry, the GIP table, the GIP file and the
+// game key that starts and finds a correspondence game.
+#ifndef ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_
+#define ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "master/member.h"
+#include "master/run_state.h"
+
+namespace zrk {
+
+inline constexpr int kMaxGips = 5000;
+
+struct GipEntry {
+  std::string first_id;   // the lower of the two IDs
+  std::string second_id;  // the higher
+  std::string section;    // at most 3 characters
+  int16_t start_period = 0;
+  char first_colour = 'W';  // colour of the member with the first ID
+  char second_colour = 'B';
+  bool completed = false;
+};
+
+// Position p (1-based) is entries[p - 1]; the GIP count is the size, the
+// sorted part is RunState::sorted_gip_count.
+using GipTable = std::vector<GipEntry>;
+
+// Loads run.input_gip_name into the empty |gips|. A missing or empty file
+// holds no games. False with run.error set on a bad line. Sets
+// run.sorted_gip_count to the number loaded.
+// REQUIRES: the member table is fully sorted by ID.
+bool LoadGipFile(const MemberTable& members, GipTable& gips, RunState& run);
+
+// Sorts positions lo..hi (1-based) into GIP order.
+void SortGipTable(GipTable& gips, int lo, int hi);
+
+// Drops the completed entries and sorts what is left; renumbers the member
+// table and sorts it by ID again. Both sorted counts become the full counts.
+void TidyTables(RunState& run, MemberTable& members, GipTable& gips);
+
+// Writes the next period's GIP file (final run, games left). On failure sets
+// run.error.
+void WriteNewGipFile(RunState& run, MemberTable& members, GipTable& gips);
+// Deletes the next period's GIP file if there is one (final run, no games
+// left).
+void DeleteNewGipFile(const RunState& run);
+
+}  // namespace zrk
+
+#endif  // ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_

@@ -1,0 +1,38 @@
+// Sorting the member table by its eight keys and finding members by ID.
+#ifndef ZRK_MASTER_MEMBER_ORDER_H_
+#define ZRK_MASTER_MEMBER_ORDER_H_
+
+#include <string_view>
+
+#include "master/member.h"
+#include "master/run_state.h"
+
+namespace zrk {
+
+// True when |a| comes before |b| under |key|; equal members are ordered by
+// record number.
+bool ComesBefore(const Member& a, const Member& b, SortKey key);
+
+// Sorts positions first..last by table.sort_key (quicksort on the table).
+void SortMembers(int first, int last, MemberTable& table);
+// Every member's record number becomes its present position, then the whole
+// table is sorted by table.sort_key.
+void RenumberMembers(MemberTable& table);
+// Sets the key and sorts the whole table when the table is in another
+// order.
+void EnsureOrder(MemberTable& table, SortKey key);
+
+// Binary search by ID over positions 1..sorted_count.
+bool FindSorted(const MemberTable& table, int sorted_count,
+                std::string_view id, int* position);
+// The first position from first to last whose ID equals |id|.
+bool FindLinear(const MemberTable& table, int first, int last,
+                std::string_view id, int* position);
+// FindSorted over the sorted part, then FindLinear over the members
+// appended since.
+bool FindMember(const MemberTable& table, const RunState& run,
+                std::string_view id, int* position);
+
+}  // namespace zrk
+
+#endif  // ZRK_MASTER_MEMBER_ORDER_H_

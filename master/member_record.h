@@ -1,0 +1,33 @@
+// Member IDs in canonical form and the member-name routines.
+#ifndef ZRK_MASTER_MEMBER_RECORD_H_
+#define ZRK_MASTER_MEMBER_RECORD_H_
+
+#include <string>
+#include <string_view>
+
+namespace zrk {
+
+// Puts an ID into canonical form: a numeric ID's separator (a comma, or an
+// upper-case letter between two digits) stands in position 7, with blanks in
+// front; an ID beginning with a character other than a blank or a digit
+// stays; an ID without separator loses its leading blanks. At most 11
+// characters.
+void AlignId(std::string& id);
+std::string AlignedId(std::string_view id);
+// Position (2 or more) of the first upper-case letter between two digits, or
+// 0.
+int SeparatorPos(std::string_view id);
+// Cuts the name at its first " [".
+void NameWithoutId2(std::string& name);
+std::string NameWithoutId2Copy(std::string_view name);
+// A name of at most |width| characters for report columns. With
+// |cut_at_parenthesis| false the cut at an opening parenthesis is left out
+// (report part 2).
+std::string ShortName(std::string_view name, int width,
+                      bool cut_at_parenthesis = true);
+// The peak letter of |rating| over the |current| one: it only ever rises.
+char PeakLetter(char current, int rating);
+
+}  // namespace zrk
+
+#endif  // ZRK_MASTER_MEMBER_RECORD_H_

@@ -1,0 +1,98 @@
+#include "common/console.h"
+
+#include <gtest/gtest.h>
+
+#include "common/fatal.h"
+#include "common/program.h"
+
+namespace zrk {
+namespace {
+
+TEST(UnderwriteTest, MergesColumnByColumn) {
+  static const struct {
+    const char* answer;
+    const char* merged;
+  } cases[] = {
+      {"", "03 T 0012"},           {" 5", "05 T 0012"},
+      {"5", "53 T 0012"},          {"     F", "03 T F012"},
+      {"   F", "03 F 0012"},       {"04 F 0012 extra", "04 F 0012"},
+      {" \t ", "03 T 0012"},       {"   f", "03 f 0012"},
+  };
+  for (const auto& c : cases) {
+    ScriptedConsole console;
+    console.AddAnswer(c.answer);
+    EXPECT_EQ(c.merged, console.Underwrite("03 T 0012")) << c.answer;
+    EXPECT_EQ(" > 03 T 0012  <--defaults\n >    " + std::string(c.merged) +
+                  "\n",
+              console.output());
+  }
+}
+
+TEST(YesNoTest, FirstCharacterDecides) {
+  static const struct {
+    const char* answer;
+    bool yes;
+  } cases[] = {{"y", true},  {"Yes", true}, {"yellow", true}, {"", false},
+               {" y", false}, {"n", false},  {"x", false}};
+  for (const auto& c : cases) {
+    ScriptedConsole console;
+    console.AddAnswer(c.answer);
+    EXPECT_EQ(c.yes, console.AskYesNo()) << c.answer;
+  }
+}
+
+TEST(EndOfInputTest, QuestionsThrowWaitsTakeEnter) {
+  ScriptedConsole console;
+  EXPECT_THROW(console.AskYesNo(), EndOfInput);
+  EXPECT_THROW(console.Underwrite("01"), EndOfInput);
+  console.WaitForEnter(" Done. Press Enter...");
+  EXPECT_NE(std::string::npos, console.output().find(" Done. Press Enter..."));
+}
+
+TEST(FatalPathTest, EnterAloneGivesZeroTypedTextGives999) {
+  {
+    ScriptedConsole console;
+    console.AddAnswer("");
+    EXPECT_EQ(0, RunProgram(console, [](Console&) {
+                throw FatalError("LOGIC 8421");
+              }));
+    EXPECT_EQ("\nTerminating Error: LOGIC 8421\nPress Enter to Halt...",
+              console.output());
+    EXPECT_EQ("", console.errors());
+  }
+  {
+    ScriptedConsole console;
+    console.AddAnswer("abcdefgh");
+    EXPECT_EQ(999, RunProgram(console, [](Console&) {
+                throw FatalError("Not a standard string");
+              }));
+    EXPECT_NE(std::string::npos,
+              console.errors().find("| Not a standard string |"));
+  }
+  {
+    ScriptedConsole console;  // end of input counts as Enter
+    EXPECT_EQ(0, RunProgram(console, [](Console&) {
+                throw FatalError("x");
+              }));
+  }
+}
+
+TEST(ProgramTest, EndOfInputAndProgramEnd) {
+  ScriptedConsole console("ZRKUtil");
+  EXPECT_EQ(1, RunProgram(console, [](Console& c) { c.ReadAnswer(31); }));
+  EXPECT_EQ("ZRKUtil: end of input\n", console.errors());
+  EXPECT_EQ(999, RunProgram(console, [](Console&) { throw ProgramEnd(999); }));
+}
+
+TEST(ConsoleTest, CarriageReturnStartsLineAndBellIsByteSeven) {
+  ScriptedConsole console;
+  console.PrintLine(" Error: a\r Data: b");
+  console.Bell();
+  console.Clear();  // nothing on a non-terminal
+  EXPECT_EQ(" Error: a\n Data: b\n\a", console.output());
+  console.AddAnswer(std::string(40, 'x'));
+  EXPECT_EQ(31u, console.ReadAnswer(31).size());
+}
+
+}  // namespace
+}  // namespace zrk

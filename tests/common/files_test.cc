@@ -1,0 +1,98 @@
+#include "common/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/scratch_dir.h"
+
+namespace zrk {
+namespace {
+
+using testing::ScratchDir;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_dir_ = get_current_dir_name();
+    ASSERT_EQ(0, chdir(dir_.path().c_str()));
+  }
+  void TearDown() override { ASSERT_EQ(0, chdir(old_dir_.c_str())); }
+  ScratchDir dir_;
+  std::string old_dir_;
+};
+
+TEST_F(FilesTest, ReadsLfAndCrLfLinesWithMaximum) {
+  dir_.Write("a.txt", "one\r\ntwo\nthree\r");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open("a.txt"));
+  EXPECT_EQ("one", reader.ReadLine(255));
+  EXPECT_EQ("tw", reader.ReadLine(2));
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_EQ("three", reader.ReadLine(255));
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ("", reader.ReadLine(255));
+}
+
+TEST_F(FilesTest, EmptyFileAndFolderAndMissing) {
+  dir_.Write("e.txt", "");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open("e.txt"));
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_TRUE(reader.Empty());
+  dir_.MakeFolder("d.txt");
+  EXPECT_FALSE(reader.Open("d.txt"));
+  EXPECT_FALSE(reader.Open("missing.txt"));
+}
+
+TEST_F(FilesTest, LetterCaseVariantsAreFound) {
+  dir_.MakeFolder("hdrs");
+  dir_.Write("hdrs/HDR1.TXT", "x\r\n");
+  dir_.Write("MAR01.txt", "y\r\n");
+  EXPECT_EQ("hdrs/HDR1.TXT", ResolveName("Hdrs/Hdr1.txt"));
+  EXPECT_EQ("MAR01.txt", ResolveName("MAR01.TXT"));
+  EXPECT_TRUE(FileExists("mar01.TXT"));
+  EXPECT_FALSE(FileExists("Hdrs"));
+  EXPECT_TRUE(RenameFile("mar01.TXT", "MAR01.BAK"));
+  EXPECT_TRUE(dir_.Exists("MAR01.BAK"));
+  EXPECT_TRUE(DeleteFile("mar01.bak"));
+  EXPECT_FALSE(DeleteFile("mar01.bak"));
+}
+
+TEST_F(FilesTest, NewFileReplacesOnlyOnCommit) {
+  dir_.Write("m.txt", "old\r\n");
+  {
+    NewFile file;
+    ASSERT_TRUE(file.Create("m.txt"));
+    file.WriteLine("new");
+    // not committed: the old file stays and no temporary file is left
+  }
+  EXPECT_EQ("old\r\n", dir_.Read("m.txt"));
+  EXPECT_EQ(1u, dir_.Snapshot().size());
+  NewFile file;
+  ASSERT_TRUE(file.Create("m.txt"));
+  file.WriteLine("new");
+  ASSERT_TRUE(file.Commit());
+  EXPECT_EQ("new\r\n", dir_.Read("m.txt"));
+  EXPECT_EQ(1u, dir_.Snapshot().size());
+}
+
+TEST_F(FilesTest, FailedWritesAreReported) {
+  dir_.MakeFolder("folder.txt");
+  NewFile onto_folder;
+  EXPECT_FALSE(onto_folder.Create("folder.txt") && onto_folder.Commit());
+  ASSERT_EQ(0, symlink("/dev/full", "full.txt"));
+  NewFile full;
+  ASSERT_TRUE(full.Create("full.txt"));
+  full.WriteLine("data");
+  EXPECT_FALSE(full.Commit());
+  NewFile nowhere;
+  EXPECT_FALSE(nowhere.Create("nodir/x.txt"));
+  AppendFile append;
+  EXPECT_FALSE(append.Open("nodir/x.txt"));
+  ASSERT_TRUE(append.Open("full.txt"));
+  append.WriteLine("x");
+  EXPECT_FALSE(append.Close());
+}
+
+}  // namespace
+}  // namespace zrk
