@@ -1,13 +1,201 @@
 #include "master/master_file.h"
 
-// Placeholder bodies; the Master subsystem fills them in.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "common/files.h"
+#include "common/periods.h"
+#include "common/text_fields.h"
+#include "master/member_record.h"
+
 namespace zrk {
 
-bool ParseMasterLine(const std::string&, int, Member*, std::string*) {
-  return false;
+namespace {
+
+// The columns of a Master line (1-based, inclusive). Several fields are read
+// from one column more than they are written in.
+constexpr int kLineLength = 95;
+constexpr int kShortestLine = 40;
+constexpr int kIdFirst = 1, kIdReadLast = 12;
+constexpr int kRatingColumn = 13, kRatingReadLast = 17;
+constexpr int kPeakColumn = 18;
+constexpr int kGamesColumn = 20, kGamesReadLast = 24;
+constexpr int kStatusColumn = 25;
+constexpr int kActiveColumn = 27;
+constexpr int kProvisionalColumn = 29;
+constexpr int kStartColumn = 31, kStartReadLast = 35;
+constexpr int kLastColumn = 36, kLastReadLast = 40;
+constexpr int kNameColumn = 41, kNameLast = 85, kNameWidth = 45;
+constexpr int kSumColumn = 87, kSumReadLast = 92, kSumWidth = 5;
+constexpr int kNetColumn = 93, kNetLast = 95, kNetWidth = 3;
+constexpr int kDateWidth = 4;
+constexpr int kMaxProvisionalSum = 65000;
+// A member idle for this many periods loses the active flag.
+constexpr int kIdlePeriods = 3;
+
+std::string Field(std::string_view line, int first, int last) {
+  return TrimRightCopy(Columns(line, first, last));
 }
-std::string FormatMasterLine(const Member&) { return std::string(); }
-bool LoadMaster(MemberTable&, RunState&) { return false; }
-void WriteMaster(MemberTable&, RunState&) {}
+
+// A number field kept in its record's width: values that do not fit stand at
+// the nearest end of the range instead of wrapping round.
+template <typename T>
+T NumberField(std::string_view line, int first, int last) {
+  int32_t value = IntOf(Field(line, first, last));
+  return static_cast<T>(std::clamp<int32_t>(value,
+                                            std::numeric_limits<T>::min(),
+                                            std::numeric_limits<T>::max()));
+}
+
+// True when |text| (trailing blanks already gone) is a whole number: leading
+// blanks, an optional sign and at least one digit, nothing else.
+bool IsWholeNumber(std::string_view text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  return i < text.size() && AllDigits(text.substr(i));
+}
+
+std::string RecordMessage(int record_number, const std::string& file_name,
+                          const std::string& line, const std::string& reason) {
+  return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
+         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
+         ")";
+}
+
+std::string NetScoreText(int net_score) {
+  std::string text = ZeroPad(std::abs(net_score), kNetWidth);
+  text[0] = net_score < 0 ? '-' : '+';
+  return text;
+}
+
+}  // namespace
+
+bool ParseMasterLine(const std::string& raw_line, int record_number,
+                     Member* member, std::string* reason) {
+  const std::string line = raw_line.substr(0, kLineLength);
+  if (line.size() < static_cast<size_t>(kShortestLine)) {
+    *reason = "truncated";
+    return false;
+  }
+  Member m;
+  m.record_number = static_cast<int16_t>(record_number);
+  m.id = Field(line, kIdFirst, kIdReadLast);
+  AlignId(m.id);
+  if (m.id.size() > static_cast<size_t>(kMaxIdLength)) m.id.resize(kMaxIdLength);
+  m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);
+  m.rating_at_load = m.rating;
+  m.games = NumberField<int16_t>(line, kGamesColumn, kGamesReadLast);
+  m.peak = line[kPeakColumn - 1];
+  m.status = '-';
+  m.active = line[kActiveColumn - 1] == 'Y';
+  m.provisional = line[kProvisionalColumn - 1] == 'Y';
+  m.start_date = NumberField<int16_t>(line, kStartColumn, kStartReadLast);
+  m.last_date = NumberField<int16_t>(line, kLastColumn, kLastReadLast);
+  m.name = Field(line, kNameColumn, kNameLast);
+  StdPStr(m.name);
+  if (m.provisional) {
+    if (line.size() < static_cast<size_t>(kLineLength)) {
+      *reason = "provisional fields absent";
+      return false;
+    }
+    std::string sum = Field(line, kSumColumn, kSumReadLast);
+    int32_t value = IntOf(sum);
+    if (!IsWholeNumber(sum) || value < 0 || value > kMaxProvisionalSum) {
+      *reason = "provisional rating sum field invalid";
+      return false;
+    }
+    m.provisional_sum = static_cast<uint16_t>(value);
+    m.net_score = NumberField<int8_t>(line, kNetColumn, kNetLast);
+  }
+  if (m.name.empty()) {
+    *reason = "no name";
+    return false;
+  }
+  if (m.id.empty()) {
+    *reason = "missing id";
+    return false;
+  }
+  *member = std::move(m);
+  return true;
+}
+
+std::string FormatMasterLine(const Member& member) {
+  std::string line = BlankLine(kLineLength);
+  PutText(member.id, kIdFirst, kMaxIdLength, line);
+  PutPlainText(member.name, kNameColumn, kNameWidth, line);
+  PutZeroNum(member.rating, kRatingColumn, 4, line);
+  PutZeroNum(member.games, kGamesColumn, 4, line);
+  PutZeroNum(member.start_date, kStartColumn, kDateWidth, line);
+  PutZeroNum(member.last_date, kLastColumn, kDateWidth, line);
+  line[kPeakColumn - 1] = member.peak;
+  line[kStatusColumn - 1] = member.status;
+  line[kActiveColumn - 1] = member.active ? 'Y' : 'N';
+  line[kProvisionalColumn - 1] = member.provisional ? 'Y' : 'N';
+  if (member.provisional) {
+    PutUnsignedZeroNum(member.provisional_sum, kSumColumn, kSumWidth, line);
+    PutText(NetScoreText(member.net_score), kNetColumn, kNetWidth, line);
+  }
+  TrimRight(line);
+  return line;
+}
+
+bool LoadMaster(MemberTable& table, RunState& run) {
+  table.members.clear();
+  table.in_file_order = true;
+  run.sorted_member_count = 0;
+  const std::string& name = run.input_master_name;
+  LineReader reader;
+  if (!reader.Open(name)) {
+    run.error = "*Master " + name + " missing. Treating as null";
+    return false;
+  }
+  bool loaded = true;
+  int record_number = 0;
+  // Every line is a member, so a file without bytes still reads as one
+  // empty line, and an empty line at the end is a record too short to use.
+  do {
+    std::string line = reader.ReadLine(kLineLength);
+    ++record_number;
+    Member member;
+    std::string reason;
+    if (line.size() >= static_cast<size_t>(kShortestLine) &&
+        record_number > kMaxMembers) {
+      run.error = "Master " + name + " has more than " +
+                  std::to_string(kMaxMembers) + " members";
+      loaded = false;
+      break;
+    }
+    if (!ParseMasterLine(line, record_number, &member, &reason)) {
+      run.error = RecordMessage(record_number, name, line, reason);
+      loaded = false;
+      break;
+    }
+    table.members.push_back(std::move(member));
+  } while (!reader.AtEnd());
+  run.sorted_member_count = static_cast<int16_t>(table.Count());
+  return loaded;
+}
+
+void WriteMaster(MemberTable& table, RunState& run) {
+  const std::string name =
+      PeriodFileName(run.input_period + 1, run.input_master_name);
+  const std::string failure = "Could not create new master: " + name;
+  NewFile file;
+  if (!file.Create(name)) {
+    run.error = failure;
+    return;
+  }
+  for (Member& member : table.members) {
+    if (run.input_period - member.last_date >= kIdlePeriods) {
+      member.active = false;
+    }
+    file.WriteLine(FormatMasterLine(member));
+  }
+  if (!file.Commit()) run.error = failure;
+}
 
 }  // namespace zrk

@@ -20,17 +20,23 @@ bool ParseMasterLine(const std::string& line, int record_number,
 // The Master line of a member as the writer puts it, trailing blanks gone.
 std::string FormatMasterLine(const Member& member);
 
-// Loads RunState::input_master_name into the empty |table| in file order.
-// False with a warning in run.error ("*Master <name> missing. Treating as
-// null") when the file is missing, or with the three-line record message
-// when a line is bad. Sets run.sorted_member_count to the number loaded.
+// Loads RunState::input_master_name into |table| (emptied first) in file
+// order and marks the table as in file order, so that EnsureOrder sorts it
+// whatever its key. False with a warning in run.error ("*Master <name>
+// missing. Treating as null") when the file cannot be opened; with the
+// three-line record message ("Data missing from record #0007 of <name>\r
+// Data: <line>\r (<reason>)") at the first bad line, or with "Master <name>
+// has more than 5000 members". After a failure the table holds the members
+// read before the bad line. Sets run.sorted_member_count to the number held.
 bool LoadMaster(MemberTable& table, RunState& run);
 
 // Writes the table in its present order as the Master of period
 // run.input_period + 1 (the input Master name with characters 5 to 8
-// replaced), clearing the active flag of members idle for 3 periods or more.
-// On failure sets run.error to "Could not create new master: " + name and
-// the old file stays.
+// replaced), clearing the active flag, in the table too, of members whose
+// last date is 3 or more periods before the input period. The file is
+// written aside and put in place whole: on any failure (cannot create, disk
+// full, ...) run.error is "Could not create new master: " + name and a file
+// of that name that was there before stays as it was.
 void WriteMaster(MemberTable& table, RunState& run);
 
 }  // namespace zrk

@@ -54,10 +54,13 @@ enum class SortKey {
 // The member table: position p (1-based) is members[p - 1]. The member
 // count is members.size(); how many leading positions are in ID order is
 // RunState::sorted_member_count. |sort_key| records the order the table
-// was last sorted in.
+// was last sorted in. |in_file_order| is set by LoadMaster: the table then
+// holds the Master's lines as they stand, whatever |sort_key| reads, until
+// the whole table is sorted.
 struct MemberTable {
   std::vector<Member> members;
   SortKey sort_key = SortKey::kId;
+  bool in_file_order = false;
 
   int Count() const { return static_cast<int>(members.size()); }
   Member& At(int position) { return members[static_cast<size_t>(position - 1)]; }

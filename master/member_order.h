@@ -14,15 +14,17 @@ namespace zrk {
 bool ComesBefore(const Member& a, const Member& b, SortKey key);
 
 // Sorts positions first..last by table.sort_key (quicksort on the table).
+// Positions outside 1..Count() are left out.
 void SortMembers(int first, int last, MemberTable& table);
 // Every member's record number becomes its present position, then the whole
 // table is sorted by table.sort_key.
 void RenumberMembers(MemberTable& table);
 // Sets the key and sorts the whole table when the table is in another
-// order.
+// order (another key, or the file order LoadMaster leaves).
 void EnsureOrder(MemberTable& table, SortKey key);
 
-// Binary search by ID over positions 1..sorted_count.
+// Binary search by ID over positions 1..sorted_count (at most Count()).
+// REQUIRES: those positions are in ID order.
 bool FindSorted(const MemberTable& table, int sorted_count,
                 std::string_view id, int* position);
 // The first position from first to last whose ID equals |id|.

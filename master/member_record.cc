@@ -1,18 +1,133 @@
 #include "master/member_record.h"
 
-// Placeholder bodies; the Master subsystem fills them in.
+#include <algorithm>
+
+#include "common/text_fields.h"
+#include "master/member.h"
+
 namespace zrk {
 
-void AlignId(std::string&) {}
-std::string AlignedId(std::string_view id) { return std::string(id); }
-int SeparatorPos(std::string_view) { return 0; }
-void NameWithoutId2(std::string&) {}
+namespace {
+
+// The separator of a numeric ID stands in this position once aligned.
+constexpr int kSeparatorColumn = 7;
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// 1-based character of |text|; callers check the length first.
+char At(std::string_view text, int position) {
+  return text[static_cast<size_t>(position - 1)];
+}
+
+// Position of the first comma, else of a letter between two digits, else 0.
+int FindSeparator(std::string_view id) {
+  size_t comma = id.find(',');
+  if (comma != std::string_view::npos) return static_cast<int>(comma) + 1;
+  return SeparatorPos(id);
+}
+
+bool AlreadyAligned(std::string_view id) {
+  if (id.size() < 8) return false;
+  char sep = At(id, kSeparatorColumn);
+  if (sep == ',') return true;
+  return IsUpper(sep) && IsDigit(At(id, 6)) && IsDigit(At(id, 8));
+}
+
+void TrimRightIfBlankEnd(std::string& text) {
+  if (!text.empty() && text.back() == ' ') TrimRight(text);
+}
+
+}  // namespace
+
+void AlignId(std::string& id) {
+  TrimRightIfBlankEnd(id);
+  if (AlreadyAligned(id)) return;
+  // IDs that begin with a letter or a sign are kept as they were issued.
+  if (!id.empty() && id[0] != ' ' && !IsDigit(id[0])) return;
+  int sep = FindSeparator(id);
+  if (sep == 0) {
+    TrimLeft(id);
+    return;
+  }
+  while (sep < kSeparatorColumn) {
+    id.insert(id.begin(), ' ');
+    if (id.size() > static_cast<size_t>(kMaxIdLength)) {
+      id.resize(kMaxIdLength);
+    }
+    sep = FindSeparator(id);
+  }
+  while (sep > kSeparatorColumn) {
+    id.erase(0, 1);
+    sep = FindSeparator(id);
+  }
+  TrimRightIfBlankEnd(id);
+}
+
+std::string AlignedId(std::string_view id) {
+  std::string copy(id);
+  AlignId(copy);
+  return copy;
+}
+
+int SeparatorPos(std::string_view id) {
+  int length = static_cast<int>(id.size());
+  for (int i = 2; i < length; ++i) {
+    if (IsUpper(At(id, i)) && IsDigit(At(id, i - 1)) && IsDigit(At(id, i + 1))) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+void NameWithoutId2(std::string& name) {
+  size_t at = name.find(" [");
+  if (at != std::string::npos) name.erase(at);
+}
+
 std::string NameWithoutId2Copy(std::string_view name) {
-  return std::string(name);
+  std::string copy(name);
+  NameWithoutId2(copy);
+  return copy;
 }
-std::string ShortName(std::string_view name, int, bool) {
-  return std::string(name);
+
+std::string ShortName(std::string_view name, int width,
+                      bool cut_at_parenthesis) {
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  if (name.size() <= w && name.find(" [") == std::string_view::npos) {
+    return std::string(name);
+  }
+  std::string copy(name.substr(0, std::min<size_t>(name.size(), kMaxShortText)));
+  NameWithoutId2(copy);
+  if (cut_at_parenthesis) {
+    // A remark in parentheses that would not close within the column goes,
+    // unless it starts so early that too little of the name would be left.
+    size_t open = copy.find('(');
+    if (open != std::string::npos) {
+      size_t close = copy.find(')');
+      bool close_too_late = close == std::string::npos || close + 1 > w;
+      if (close_too_late && open + 1 >= w / 2) copy.erase(open);
+    }
+  }
+  if (copy.size() > w) {
+    // Cut at the column, then drop what follows the last capital letter
+    // (a comma, a blank, an initial's full stop) so the name ends cleanly.
+    copy.resize(w);
+    while (copy.size() > 1 && !IsUpper(copy.back())) copy.pop_back();
+    if (copy.size() < 8) return std::string(name.substr(0, w));
+  }
+  return copy;
 }
-char PeakLetter(char current, int) { return current; }
+
+char PeakLetter(char current, int rating) {
+  if (rating < 500) return current;
+  int band = std::min(rating / 100 - 4, 26);
+  char letter = static_cast<char>('a' + band - 1);
+  // Compared by character code: "-" and the blank of a new member are both
+  // below "a", so the first letter reached always replaces them.
+  if (static_cast<unsigned char>(letter) > static_cast<unsigned char>(current)) {
+    return letter;
+  }
+  return current;
+}
 
 }  // namespace zrk
