@@ -1,0 +1,60 @@
+// Report part 2, the games in progress after the run, seen from each
+// player: the opponents with whom the player has unfinished games, how
+// many, and whether one of them began this period.
+#ifndef ZRK_MAIN_REPORTS_GAMES_IN_PROGRESS_H_
+#define ZRK_MAIN_REPORTS_GAMES_IN_PROGRESS_H_
+
+#include <string>
+#include <vector>
+
+#include "main/transactions/gip_table.h"
+#include "master/member.h"
+#include "master/run_state.h"
+
+namespace zrk {
+
+// One player's view of his games in progress against one opponent.
+struct PairingEntry {
+  std::string player_id;
+  std::string opponent_id;
+  std::string player_name;  // filled on the first entry of a pair only
+  std::string opponent_name;
+  bool has_names = false;
+  int start_period = 0;
+  bool repeat = false;  // repeats an earlier (player, opponent) pair
+  int games = 0;        // games between the two, on the first entry
+  int sequence = 0;     // 2k - 1 and 2k for the two views of game k
+};
+
+// Two entries per game in progress, one for each player, counted and named
+// per (player, opponent) pair, ordered by player name, opponent name and
+// sequence, the repeats dropped. An ID that is not a member sets run.error
+// to "ID: " + ID + " in " + run.input_gip_name + " is not on Master" and
+// gives no entries.
+// REQUIRES: the member table is sorted by ID.
+std::vector<PairingEntry> PairingEntries(RunState& run,
+                                         const MemberTable& members,
+                                         const GipTable& gips);
+
+// The 77-character line of an entry; the player's name is shown only when
+// |show_player|.
+std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
+                               int period);
+
+// The lines of part 2 between its header and trailer; empty with run.error
+// set when an ID is not a member.
+// REQUIRES: the member table is sorted by ID.
+std::vector<std::string> GamesInProgressLines(RunState& run,
+                                              const MemberTable& members,
+                                              const GipTable& gips);
+
+// Appends part 2, framed by "Hdr2.txt" and "Tlr2.txt", to "RptRate.txt";
+// writes nothing when no game is in progress. Sorts the member table by ID
+// when it is in another order. On failure sets run.error ("Could not append
+// part 2 RptRate.txt", or the message of a missing member).
+void WriteGamesInProgress(RunState& run, MemberTable& members,
+                          const GipTable& gips);
+
+}  // namespace zrk
+
+#endif  // ZRK_MAIN_REPORTS_GAMES_IN_PROGRESS_H_

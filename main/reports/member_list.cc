@@ -1,0 +1,88 @@
+#include "main/reports/member_list.h"
+
+#include "common/text_fields.h"
+#include "main/reports/rating_report.h"
+#include "main/reports/report_file.h"
+#include "main/reports/report_lines.h"
+#include "main/reports/report_pieces.h"
+#include "master/member_order.h"
+#include "master/member_record.h"
+
+namespace zrk {
+
+namespace {
+
+struct GroupTotal {
+  int count = 0;
+  int32_t rating_sum = 0;
+
+  double Average() const {
+    return count == 0 ? 0.0 : static_cast<double>(rating_sum) / count;
+  }
+};
+
+std::string SummaryLine(const char* label, const GroupTotal& total) {
+  return std::string(label) + CountText(total.count, 4) +
+         std::string(22, ' ') + DecimalText(total.Average(), 4, 0);
+}
+
+}  // namespace
+
+int ShownRating(const Member& member) {
+  return member.rating == 0 ? 1500 : member.rating;
+}
+
+std::string ListedId(const std::string& id) {
+  std::string shown = id;
+  if (shown.size() >= 8 && shown[6] >= 'A' && shown[6] <= 'Z' &&
+      IsDigit(shown[5]) && IsDigit(shown[7])) {
+    shown[6] = ',';
+  }
+  return shown;
+}
+
+std::string MemberLine(const Member& member) {
+  std::string line = ReportLine();
+  PutPlainText(NameWithoutId2Copy(member.name), 3, 26, line);
+  PutText(ListedId(member.id), 30, 11, line);
+  PutZeroNum(ShownRating(member), 44, 4, line);
+  if (member.peak != '-') line[48] = member.peak;
+  if (member.active) line[53] = '*';
+  if (member.status == 'N') line[61] = '*';
+  PutNum(member.games, 68, 4, line);
+  return line;
+}
+
+std::vector<std::string> MemberListLines(const MemberTable& members) {
+  std::vector<std::string> lines;
+  GroupTotal regular, provisional;
+  for (bool listing_provisional : {false, true}) {
+    GroupTotal& total = listing_provisional ? provisional : regular;
+    for (const Member& member : members.members) {
+      if (member.provisional != listing_provisional) continue;
+      lines.push_back(MemberLine(member));
+      ++total.count;
+      total.rating_sum += ShownRating(member);
+    }
+  }
+  lines.push_back("");
+  lines.push_back("  Total members" + std::string(20, ' ') + "Average rating");
+  lines.push_back(SummaryLine("    Regular:     ", regular));
+  lines.push_back(SummaryLine("    Provisional: ", provisional));
+  return lines;
+}
+
+void WriteMemberList(RunState& run, MemberTable& members) {
+  // Part 3 relies on the table being left in rating order.
+  members.sort_key = SortKey::kRating;
+  if (members.Count() > 1) SortMembers(1, members.Count(), members);
+
+  std::vector<std::string> lines = DatedHeaderLines(run.input_period);
+  AddLines(lines, MemberListLines(members));
+  AddLines(lines, PieceLines("Tlr1.txt"));
+  if (!CreateReport(lines)) {
+    run.error = std::string("Could not write ") + kRatingReportName;
+  }
+}
+
+}  // namespace zrk

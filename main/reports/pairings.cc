@@ -1,0 +1,121 @@
+#include "main/reports/pairings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/text_fields.h"
+#include "main/reports/rating_report.h"
+#include "main/reports/report_file.h"
+#include "main/reports/report_lines.h"
+#include "main/reports/report_pieces.h"
+#include "master/member_record.h"
+
+namespace zrk {
+
+namespace {
+
+constexpr int kNameWidth = 21;
+
+void CountAppearance(BatchState& batch, const GamePlayer& player) {
+  if (player.provisional) {
+    ++batch.provisional_appearances;
+  } else {
+    ++batch.regular_appearances;
+  }
+}
+
+uint8_t MirroredResult(uint8_t result) {
+  if (result == 1) return 3;
+  if (result == 3) return 1;
+  return result;
+}
+
+void AddPoints(PairingTotal& total, uint8_t result) {
+  if (result == 1) total.first_points += 2;
+  if (result == 2) {
+    total.first_points += 1;
+    total.second_points += 1;
+  }
+  if (result == 3) total.second_points += 2;
+}
+
+bool SamePairing(const PairingTotal& total, const RatedGame& game) {
+  return game.first.id == total.first_id &&
+         game.second.id == total.second_id && game.forfeit == total.forfeit;
+}
+
+bool ByNames(const PairingTotal& a, const PairingTotal& b) {
+  if (a.first_name != b.first_name) return a.first_name < b.first_name;
+  if (a.second_name != b.second_name) return a.second_name < b.second_name;
+  return !a.forfeit && b.forfeit;
+}
+
+}  // namespace
+
+void PrepareRatedGames(BatchState& batch, TransactionTable& games) {
+  int16_t sequence = 0;
+  for (RatedGame& game : games) {
+    game.sequence = ++sequence;
+    CountAppearance(batch, game.first);
+    CountAppearance(batch, game.second);
+    if (game.second.id < game.first.id) {
+      std::swap(game.first, game.second);
+      game.result = MirroredResult(game.result);
+    }
+  }
+  std::sort(games.begin(), games.end(),
+            [](const RatedGame& a, const RatedGame& b) {
+              if (a.first.id != b.first.id) return a.first.id < b.first.id;
+              if (a.second.id != b.second.id) return a.second.id < b.second.id;
+              return a.sequence < b.sequence;
+            });
+}
+
+std::vector<PairingTotal> PairingTotals(const TransactionTable& games) {
+  std::vector<PairingTotal> totals;
+  for (const RatedGame& game : games) {
+    if (totals.empty() || !SamePairing(totals.back(), game)) {
+      PairingTotal total;
+      total.first_id = game.first.id;
+      total.second_id = game.second.id;
+      total.first_name = game.first.name;
+      total.second_name = game.second.name;
+      total.forfeit = game.forfeit;
+      totals.push_back(std::move(total));
+    }
+    AddPoints(totals.back(), game.result);
+  }
+  for (PairingTotal& total : totals) {
+    if (total.second_points > total.first_points) {
+      std::swap(total.first_id, total.second_id);
+      std::swap(total.first_name, total.second_name);
+      std::swap(total.first_points, total.second_points);
+    }
+  }
+  std::stable_sort(totals.begin(), totals.end(), ByNames);
+  return totals;
+}
+
+std::string PairingLine(const PairingTotal& total) {
+  std::string line = ReportLine();
+  PutText(ShortName(total.first_name, kNameWidth), 8, kNameWidth, line);
+  PutText(PointsText(total.first_points, 3), 30, 4, line);
+  line[35] = 'v';
+  PutText(ShortName(total.second_name, kNameWidth), 40, kNameWidth, line);
+  PutText(PointsText(total.second_points, 3), 61, 4, line);
+  if (total.forfeit) PutText("(forfeit)", 66, 9, line);
+  return line;
+}
+
+void WritePairings(RunState& run, const TransactionTable& games) {
+  if (games.empty()) return;
+  std::vector<std::string> lines = PieceLines("Hdr4.txt");
+  for (const PairingTotal& total : PairingTotals(games)) {
+    lines.push_back(PairingLine(total));
+  }
+  if (!AppendToReport(lines)) {
+    run.error = std::string("Could not append part 4 ") + kRatingReportName;
+  }
+}
+
+}  // namespace zrk

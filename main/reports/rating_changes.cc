@@ -1,0 +1,168 @@
+#include "main/reports/rating_changes.h"
+
+#include <algorithm>
+
+#include "common/text_fields.h"
+#include "main/reports/rating_report.h"
+#include "main/reports/report_file.h"
+#include "main/reports/report_lines.h"
+#include "main/reports/report_pieces.h"
+#include "master/member_order.h"
+#include "master/member_record.h"
+
+namespace zrk {
+
+namespace {
+
+constexpr int kNameWidth = 21;
+
+bool InGroup(const GamePlayer& player, PlayerGroup group) {
+  return player.provisional == (group == PlayerGroup::kProvisional);
+}
+
+// The appearance of |player|; |first| tells which side of the game he was.
+PlayerLine Appearance(const GamePlayer& player, bool first, uint8_t result,
+                      int sequence) {
+  PlayerLine line;
+  line.id = player.id;
+  line.name = player.name;
+  line.sequence = sequence;
+  uint8_t won = first ? 1 : 3;
+  uint8_t lost = first ? 3 : 1;
+  if (result == won) line.scored = 2;
+  if (result == lost) line.conceded = 2;
+  if (result == 2) line.scored = line.conceded = 1;
+  return line;
+}
+
+bool ByIdAndSequence(const PlayerLine& a, const PlayerLine& b) {
+  if (a.id != b.id) return a.id < b.id;
+  return a.sequence < b.sequence;
+}
+
+bool ByChange(const PlayerLine& a, const PlayerLine& b) {
+  if (a.change != b.change) return a.change > b.change;
+  if (a.name != b.name) return a.name < b.name;
+  return a.sequence < b.sequence;
+}
+
+int Appearances(const BatchState& batch, PlayerGroup group) {
+  return group == PlayerGroup::kRegular ? batch.regular_appearances
+                                        : batch.provisional_appearances;
+}
+
+}  // namespace
+
+std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
+                                    const TransactionTable& games,
+                                    PlayerGroup group) {
+  std::vector<PlayerLine> appearances;
+  for (const RatedGame& game : games) {
+    if (InGroup(game.first, group)) {
+      appearances.push_back(Appearance(game.first, true, game.result,
+                                       static_cast<int>(appearances.size()) + 1));
+    }
+    if (InGroup(game.second, group)) {
+      appearances.push_back(Appearance(game.second, false, game.result,
+                                       static_cast<int>(appearances.size()) + 1));
+    }
+  }
+  std::sort(appearances.begin(), appearances.end(), ByIdAndSequence);
+
+  std::vector<PlayerLine> players;
+  for (const PlayerLine& appearance : appearances) {
+    if (!players.empty() && players.back().id == appearance.id) {
+      players.back().scored += appearance.scored;
+      players.back().conceded += appearance.conceded;
+      continue;
+    }
+    int position = 0;
+    if (!FindSorted(members, members.Count(), appearance.id, &position)) {
+      run.error = "ID: " + appearance.id + " from " + "Report 5" +
+                  " is not on Master";
+      return {};
+    }
+    const Member& member = members.At(position);
+    PlayerLine player = appearance;
+    player.old_rating = member.rating_at_load == 0 ? 1500
+                                                   : member.rating_at_load;
+    player.new_rating = member.rating;
+    player.change = player.new_rating - player.old_rating;
+    players.push_back(std::move(player));
+  }
+  std::sort(players.begin(), players.end(), ByChange);
+  return players;
+}
+
+std::string RatingChangeLine(const PlayerLine& player) {
+  std::string line = ReportLine();
+  PutText(ShortName(player.name, kNameWidth), 3, kNameWidth, line);
+  PutText(PointsText(player.scored, 4), 24, 5, line);
+  PutText(PointsText(player.conceded, 4), 31, 5, line);
+  PutText(PointsText(player.scored - player.conceded, 4), 38, 5, line);
+  PutZeroNum(player.old_rating, 48, 4, line);
+  PutZeroNum(player.new_rating, 58, 4, line);
+  if (player.change == 0) {
+    line[68] = '0';
+  } else {
+    PutNum(player.change, 65, 5, line);
+  }
+  return line;
+}
+
+std::vector<std::string> RatingChangeTotals(
+    const std::vector<PlayerLine>& players) {
+  int scored = 0, conceded = 0;
+  int32_t old_sum = 0, new_sum = 0;
+  for (const PlayerLine& player : players) {
+    scored += player.scored;
+    conceded += player.conceded;
+    old_sum += player.old_rating;
+    new_sum += player.new_rating;
+  }
+  const double count = static_cast<double>(players.size());
+  return {
+      "",
+      "  Totals:" + std::string(11, ' ') + PointsText(scored, 7) +
+          PointsText(conceded, 7) + std::string(28, ' ') +
+          DecimalText(new_sum - old_sum, 7, 0),
+      "  Averages:" + std::string(36, ' ') + DecimalText(old_sum / count, 4, 0) +
+          std::string(6, ' ') + DecimalText(new_sum / count, 4, 0),
+  };
+}
+
+void WriteRatingChanges(RunState& run, const BatchState& batch,
+                        MemberTable& members, const TransactionTable& games,
+                        PlayerGroup group) {
+  if (games.empty() || Appearances(batch, group) == 0) return;
+  EnsureOrder(members, SortKey::kId);
+  const std::vector<PlayerLine> players =
+      PlayerLines(run, members, games, group);
+  if (!run.error.empty()) return;
+  if (players.empty()) {
+    // The appearance counts promised a player of the group.
+    run.error = "LOGIC 4781";
+    return;
+  }
+
+  std::vector<std::string> lines;
+  if (group == PlayerGroup::kRegular || batch.regular_appearances == 0) {
+    lines = PieceLines("Hdr5.txt");
+  } else {
+    lines = {"", "Provisional:", ""};
+  }
+  for (const PlayerLine& player : players) {
+    lines.push_back(RatingChangeLine(player));
+  }
+  AddLines(lines, RatingChangeTotals(players));
+  // The provisional section, when it follows, closes report 5.
+  if (group == PlayerGroup::kProvisional ||
+      batch.provisional_appearances == 0) {
+    AddLines(lines, PieceLines("Tlr5.txt"));
+  }
+  if (!AppendToReport(lines)) {
+    run.error = std::string("Could not append Report 5 ") + kRatingReportName;
+  }
+}
+
+}  // namespace zrk
