@@ -75,7 +75,7 @@ std::vector<std::string> MemberListLines(const MemberTable& members) {
 void WriteMemberList(RunState& run, MemberTable& members) {
   // Part 3 relies on the table being left in rating order.
   members.sort_key = SortKey::kRating;
-  if (members.Count() > 1) SortMembers(1, members.Count(), members);
+  SortMembers(1, members.Count(), members);
 
   std::vector<std::string> lines = DatedHeaderLines(run.input_period);
   AddLines(lines, MemberListLines(members));
