@@ -62,7 +62,8 @@ bool RangeIsSound(Console& console, int period, int last_batch) {
   }
   std::string after = BatchName(period, last_batch + 1);
   if (FileExists(after + ".txt")) {
-    Refuse(console, " Error: There is a batch " + after + ". Check Control file.");
+    Refuse(console,
+           " Error: There is a batch " + after + ". Check Control file.");
     return false;
   }
   return true;

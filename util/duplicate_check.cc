@@ -18,9 +18,8 @@ constexpr const char* kExitPrompt = " Press Enter to exit... ";
 
 // The characters first..last of an item, the part the check compares.
 std::string_view RangeOf(const CheckItem& item, int first, int last) {
-  return std::string_view(item.text)
-      .substr(static_cast<size_t>(first - 1),
-              static_cast<size_t>(last - first + 1));
+  return std::string_view(item.text).substr(
+      static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
 }
 
 bool IsMarked(const CheckItem& item) {
@@ -70,9 +69,9 @@ bool ListDuplicates(Console& console, const std::vector<CheckItem>& items,
   console.PrintLine(" Duplicates found:");
   for (size_t i = 0; i < items.size(); ++i) {
     if (!IsMarked(items[i])) continue;
-    bool starts_group = i == 0 || !IsMarked(items[i - 1]) ||
-                        RangeOf(items[i - 1], first, last) !=
-                            RangeOf(items[i], first, last);
+    bool starts_group =
+        i == 0 || !IsMarked(items[i - 1]) ||
+        RangeOf(items[i - 1], first, last) != RangeOf(items[i], first, last);
     if (starts_group) {
       console.EndLine();
       list.WriteLine("");

@@ -40,7 +40,8 @@ void ShowListWriteError(Console& console) {
 
 void ShowResortMenu(Console& console) {
   console.EndLine();
-  console.PrintLine("  Choice of sort fields (to combine, work minor to major)");
+  console.PrintLine(
+      "  Choice of sort fields (to combine, work minor to major)");
   console.EndLine();
   console.PrintLine("   1 - ID         5 - Start date");
   console.PrintLine("   2 - Rating     6 - Last date");
@@ -55,8 +56,8 @@ void ShowResortMenu(Console& console) {
 // Writes one line per member to ZRKList.txt, asking |question| first; the
 // list file replaces an earlier one only when it was written in full.
 template <typename MakeLine>
-void WriteList(Console& console, const MemberTable& table,
-               const char* question, MakeLine make_line) {
+void WriteList(Console& console, const MemberTable& table, const char* question,
+               MakeLine make_line) {
   NewFile list;
   if (!list.Create(kListFileName)) {
     ShowListWriteError(console);
@@ -67,7 +68,8 @@ void WriteList(Console& console, const MemberTable& table,
   console.EndLine();
   console.Print(question);
   bool yes = console.AskYesNo();
-  for (const Member& member : table.members) list.WriteLine(make_line(member, yes));
+  for (const Member& member : table.members)
+    list.WriteLine(make_line(member, yes));
   if (!list.Commit()) {
     ShowListWriteError(console);
     return;
@@ -130,12 +132,13 @@ void RunMasterCopyOption(Console& console, const MemberTable& table,
   MemberTable copy = table;
   WriteMaster(copy, copy_run);
 
-  console.EndLine();
   if (copy_run.error.empty()) {
+    console.EndLine();
     console.PrintLine(" Master file copy (with any sorts applied) written to " +
                       copy_run.input_master_name);
   } else {
     console.Bell();
+    console.EndLine();
     console.PrintLine(" Error: " + copy_run.error);
   }
   console.EndLine();
