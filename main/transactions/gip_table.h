@@ -37,6 +37,33 @@ bool LoadGipFile(const MemberTable& members, GipTable& gips, RunState& run);
 // Sorts positions lo..hi (1-based) into GIP order.
 void SortGipTable(GipTable& gips, int lo, int hi);
 
+// True when |a| comes before |b| in GIP order: first ID, second ID, first
+// colour, second colour, section code, texts byte by byte.
+bool GipComesBefore(const GipEntry& a, const GipEntry& b);
+
+// The game key of the pair decoded into |batch|: the lower ID first, the
+// colours following from which line had it, the section code of the batch
+// and the input period. False with batch.batch_error set to "Game start has
+// equal player IDs: " + ID when both lines name the same member.
+bool BuildGameKey(const RunState& run, BatchState& batch, GipEntry* key);
+
+// True for the IDs a GIP file can carry: at least 8 characters with "," in
+// position 7. The loader refuses every other ID.
+bool HasGipFileForm(const std::string& id);
+
+// Appends a copy of |key|. False, adding nothing, when the table is full.
+bool AddGipEntry(const GipEntry& key, GipTable& gips);
+
+// The position (1-based) of the game in progress that |key| completes, or 0.
+// Among the entries with both IDs that are not completed, an entry scores 3
+// when its first colour and section code equal the key's, 2 for the colour
+// alone, 1 for the section alone; trailing blanks of section codes do not
+// count. The highest score wins, and among equals the last in table order.
+// The sorted part is searched first, the entries appended since only when
+// it gives none.
+int FindGipEntry(const GipEntry& key, const GipTable& gips,
+                 const RunState& run);
+
 // Drops the completed entries and sorts what is left; renumbers the member
 // table and sorts it by ID again. Both sorted counts become the full counts.
 void TidyTables(RunState& run, MemberTable& members, GipTable& gips);
