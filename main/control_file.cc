@@ -24,8 +24,8 @@ bool WriteAllLines(const std::string& name,
 }
 
 bool IsHistoryLine(const std::string& line) {
-  return line.size() >= kHistoryMinLength &&
-         line[kHistoryHyphen1 - 1] == '-' && line[kHistoryHyphen2 - 1] == '-';
+  return line.size() >= kHistoryMinLength && line[kHistoryHyphen1 - 1] == '-' &&
+         line[kHistoryHyphen2 - 1] == '-';
 }
 
 std::string Digits4(int value) { return ZeroPad(value, 4); }
@@ -124,7 +124,8 @@ std::vector<std::string> ControlFileLines(
   };
   lines.insert(lines.end(), middle.begin(), middle.end());
   // The advance opens a new month: its history starts with the advance line.
-  if (run_type != 'A') lines.insert(lines.end(), history.begin(), history.end());
+  if (run_type != 'A')
+    lines.insert(lines.end(), history.begin(), history.end());
   lines.push_back(
       HistoryLine(run, batch, batch_number, period, run_type, today));
   lines.push_back("");

@@ -100,8 +100,8 @@ void AdvancePeriod(Console& console, const RunState& run,
 
 }  // namespace
 
-SettingsOutcome RunSettings(Console& console, RunState& run,
-                            BatchState& batch, const DateTime& today) {
+SettingsOutcome RunSettings(Console& console, RunState& run, BatchState& batch,
+                            const DateTime& today) {
   run = RunState();
   batch = BatchState();
   ControlValues file = ReadRunDefaults(run, today);

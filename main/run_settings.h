@@ -22,8 +22,8 @@ enum class SettingsOutcome {
 // the first failed check and nothing else is filled. For run type A the
 // control file is rewritten for the next period, " Done. Press Enter..." is
 // waited for, and kAdvanced is answered.
-SettingsOutcome RunSettings(Console& console, RunState& run,
-                            BatchState& batch, const DateTime& today);
+SettingsOutcome RunSettings(Console& console, RunState& run, BatchState& batch,
+                            const DateTime& today);
 
 }  // namespace zrk
 

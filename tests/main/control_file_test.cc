@@ -1,6 +1,7 @@
 #include "main/control_file.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -112,8 +113,8 @@ TEST(ControlFileTest, RewriteVariesWithTheRunType) {
   } cases[] = {
       {'T', false, 1, 12, "T", "DEC01   5-Jan-96  0017  transactions", false,
        true},
-      {'T', true, 3, 12, "T", "DEC03   5-Jan-96  0017  transaction rerun",
-       true, true},
+      {'T', true, 3, 12, "T", "DEC03   5-Jan-96  0017  transaction rerun", true,
+       true},
       {'F', true, 3, 12, "F", "DEC03   5-Jan-96  0017  FINAL", true, true},
       {'A', false, 1, 13, "T", "        5-Jan-96  Period advanced", false,
        false},
@@ -166,9 +167,10 @@ TEST(ControlFileTest, BackupHoldsEveryLineReadAndOnlyWhenThereWasAFile) {
   RunState missing;
   ControlValues none = ReadRunDefaults(missing, today);
   EXPECT_TRUE(none.defaulted);
-  EXPECT_EQ("Control file ZRKCtrl.txt missing or corrupted. One will be "
-            "created.",
-            missing.error);
+  EXPECT_EQ(
+      "Control file ZRKCtrl.txt missing or corrupted. One will be "
+      "created.",
+      missing.error);
   EXPECT_EQ("old backup\r\n", dir.Read("ZRKCtrl.bak"));
 
   // LF and CR LF lines, blanks and tabs kept; the backup has CR LF ends.

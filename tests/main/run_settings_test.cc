@@ -112,7 +112,8 @@ TEST_F(RunSettingsTest, AnswersAreCheckedInOrder) {
       {'T', "-1", "Batch number out of range"},
       {'T', "00 X 0000", "Batch number out of range"},
       {'T', "   X", "Run code must be T, F, or A"},
-      {'T', "   A 0000", "\"A\" (advance period) can only follow \"F\" (final)"},
+      {'T', "   A 0000",
+       "\"A\" (advance period) can only follow \"F\" (final)"},
       {'T', "   a", "\"A\" (advance period) can only follow \"F\" (final)"},
       {'T', "     0000", "Period out of range"},
       {'T', "     00x1", "Period out of range"},
@@ -147,9 +148,10 @@ TEST_F(RunSettingsTest, AdvanceRewritesTheControlFileForTheNextPeriod) {
   EXPECT_EQ(SettingsOutcome::kAdvanced,
             RunSettings(console_, run_, batch_, Jan5th1996()));
   const std::string& out = console_.output();
-  EXPECT_EQ(" >    03 A 0020\n\n Period advanced in ZRKCtrl.txt\n\n Done. "
-            "Press Enter...",
-            out.substr(out.find(" >    ")));
+  EXPECT_EQ(
+      " >    03 A 0020\n\n Period advanced in ZRKCtrl.txt\n\n Done. "
+      "Press Enter...",
+      out.substr(out.find(" >    ")));
   EXPECT_EQ(0u, console_.answers_left());
   std::vector<std::string> lines = dir_.ReadLines("ZRKCtrl.txt");
   ASSERT_GT(lines.size(), 17u);

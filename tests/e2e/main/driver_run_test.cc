@@ -21,8 +21,8 @@ using testing::ScratchDir;
 constexpr char kDone[] = "\n Done. Press Enter...";
 
 // A Master line of a member who is not provisional, in the Master columns.
-std::string MasterLine(const std::string& id, int rating, char peak,
-                       int games, bool active, int start, int last,
+std::string MasterLine(const std::string& id, int rating, char peak, int games,
+                       bool active, int start, int last,
                        const std::string& name) {
   std::string line = BlankLine(40);
   PutText(id, 1, 11, line);
@@ -49,9 +49,9 @@ std::vector<std::string> DecemberMaster() {
 // A control file as a ratings officer may keep it: run type, period 12,
 // batch |batch|, and a history of the month so far.
 std::string ControlFile(char type, int batch) {
-  return CrLf({"", "* Run type", "", std::string(1, type), "",
-               "* Input period", "", "0012", "", "* Next batch", "",
-               ZeroPad(batch, 2), "", "ACTIVITY THIS MONTH", "",
+  return CrLf({"", "* Run type", "", std::string(1, type), "", "* Input period",
+               "", "0012", "", "* Next batch", "", ZeroPad(batch, 2), "",
+               "ACTIVITY THIS MONTH", "",
                "DEC01  28-Dec-95  0004  transactions", ""});
 }
 
@@ -87,9 +87,9 @@ TEST(DriverRunTest, MissingControlFileWarnsAndIsCreatedWithTheDefaults) {
   ScratchDir dir;
   DateTime now = Today();
   int period = PeriodOf(now.year, now.month);
-  dir.WriteLines(MasterFileName(period),
-                 {MasterLine("  1234,5", 1500, 'k', 23, true, 3, period,
-                             "SMITH, JOHN")});
+  dir.WriteLines(
+      MasterFileName(period),
+      {MasterLine("  1234,5", 1500, 'k', 23, true, 3, period, "SMITH, JOHN")});
   Today2 today;
   auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
   ASSERT_FALSE(result.timed_out);
@@ -156,9 +156,9 @@ TEST(DriverRunTest, RefusedSettingsEndTheRunAndLeaveTheControlFile) {
     auto result =
         RunProgramIn("ZRKMain", dir.path(), std::string(c.answer) + "\n\n");
     EXPECT_EQ(0, result.status);
-    EXPECT_EQ("\n Error: " + std::string(c.message) + "\n Terminating run\n" +
-                  kDone,
-              Tail(result.out, "\n Error: "));
+    EXPECT_EQ(
+        "\n Error: " + std::string(c.message) + "\n Terminating run\n" + kDone,
+        Tail(result.out, "\n Error: "));
     std::map<std::string, std::string> files = dir.Snapshot();
     EXPECT_EQ((std::map<std::string, std::string>{
                   {"ZRKCtrl.txt", ControlFile('T', 1)},
@@ -259,8 +259,7 @@ TEST(DriverRunTest, FinalRunWithoutBatchWritesTheNextMaster) {
   EXPECT_EQ(
       CrLf({MasterLine("  1234,5", 1500, 'k', 23, true, 3, 12, "SMITH, JOHN"),
             MasterLine("  2001,1", 1720, 'm', 40, true, 1, 10, "JONES, MARY"),
-            MasterLine("  3100,7", 1380, 'j', 12, false, 5, 9,
-                       "BROWN, PAUL")}),
+            MasterLine("  3100,7", 1380, 'j', 12, false, 5, 9, "BROWN, PAUL")}),
       dir.Read("ZRKM0013.txt"));
   EXPECT_FALSE(dir.Exists("ZRKG0013.txt"));
   EXPECT_TRUE(dir.Exists("RptRate.txt"));
@@ -297,10 +296,11 @@ TEST(DriverRunTest, ErrorNotesReachTheBatchFileAlsoWithoutACountedTransaction) {
     dir.WriteLines("DEC01.txt", batch);
     auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
     EXPECT_EQ(0, result.status);
-    EXPECT_EQ(" >    01 T 0012\n\n One or more errors noted in file "
-              "DEC01.txt\n" +
-                  std::string(kDone),
-              Tail(result.out, " >    "));
+    EXPECT_EQ(
+        " >    01 T 0012\n\n One or more errors noted in file "
+        "DEC01.txt\n" +
+            std::string(kDone),
+        Tail(result.out, " >    "));
     EXPECT_EQ(CrLf(expected), dir.Read("DEC01.txt"));
     EXPECT_FALSE(dir.Exists("ZRKWork1.txt"));
     EXPECT_EQ(c.proof_report, dir.Exists("RptDEC01.txt"));
