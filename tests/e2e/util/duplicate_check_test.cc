@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "e2e/util/util_scenario.h"
+
+namespace zrk::testing {
+namespace {
+
+// Member IDs that agree in their first digits: three of 1234, one of 3333,
+// two of 5678.
+const std::vector<std::string> kMaster = {
+    MasterLine("  5678,2", 1500, 10, true, 1, 12, "FOX, FAY"),
+    MasterLine("  1234,7", 1500, 10, true, 1, 12, "KING, BOB"),
+    MasterLine("  3333,1", 1500, 10, true, 1, 12, "HILL, HAL"),
+    MasterLine("  1234,5", 1500, 20, true, 1, 12, "JONES, ANN"),
+    MasterLine("  5678,1", 1600, 5, true, 1, 12, "EAST, EVE"),
+    MasterLine("  1234,8", 1500, 30, true, 1, 12, "LANE, LEN"),
+};
+
+std::string ListLine(const std::string& id, const std::string& name) {
+  return LineOf({{1, id}, {13, name}});
+}
+
+const std::string kMarkPrompt =
+    "\n Option 5 - Check duplicate IDs\n\n"
+    " Check ID-1 or ID-2? Enter 1 or 2 > \n"
+    " Underwrite each character position to be checked with an X\n\n";
+
+TEST(UtilDuplicateCheckTest, MembersAgreeingInTheMarkedPositions) {
+  const std::vector<std::string> kThreeAndTwo = {
+      "",
+      ListLine("  1234,5", "JONES, ANN"),
+      ListLine("  1234,7", "KING, BOB"),
+      ListLine("  1234,8", "LANE, LEN"),
+      "",
+      ListLine("  5678,1", "EAST, EVE"),
+      ListLine("  5678,2", "FOX, FAY")};
+  static const struct {
+    const char* marks;
+    std::vector<std::string> list;
+  } kCases[] = {
+      {"XXXXXX", kThreeAndTwo},
+      // The positions between the first and the last mark count too.
+      {"X    X", kThreeAndTwo},
+      {"   x", kThreeAndTwo},
+      // Only the separator and the check digit.
+      {"      XX",
+       {"", ListLine("  3333,1", "HILL, HAL"),
+        ListLine("  5678,1", "EAST, EVE")}},
+  };
+  for (const auto& c : kCases) {
+    UtilScenario scenario("0013", "01", kMaster);
+    ProgramResult result =
+        scenario.Run("5\n1\n" + std::string(c.marks) + "\n\n");
+    EXPECT_EQ(CrLf(c.list), scenario.dir.Read("ZRKList.txt")) << c.marks;
+    std::string console;
+    for (const std::string& line : c.list) {
+      console += line.empty() ? "\n" : " " + line + "\n";
+    }
+    EXPECT_EQ(kMarkPrompt +
+                  " >   1234,5  <--sample\n > \n Duplicates found:\n" +
+                  console +
+                  "\n Duplicates written to ZRKList.txt\n\n Press Enter... " +
+                  kMenu + kDone,
+              UtilScenario::AfterFirstMenu(result.out))
+        << c.marks;
+  }
+}
+
+TEST(UtilDuplicateCheckTest, NoDupsLeavesTheListFileAlone) {
+  UtilScenario scenario("0013", "01", kMaster);
+  scenario.dir.Write("ZRKList.txt", "an earlier list\r\n");
+  ProgramResult result = scenario.Run("5\n1\nXXXXXXXX\n\n");
+  EXPECT_NE(std::string::npos,
+            result.out.find(" > \n No dups found\n\n Press Enter... " + kMenu))
+      << result.out;
+  EXPECT_EQ("an earlier list\r\n", scenario.dir.Read("ZRKList.txt"));
+}
+
+TEST(UtilDuplicateCheckTest, AnswersThatEndTheOption) {
+  static const struct {
+    const char* answers;
+    const char* message;
+  } kCases[] = {
+      {"5\n3\n", " invalid response - must be 1 or 2"},
+      {"5\n12\n", " invalid response - must be 1 or 2"},
+      {"5\n2\n",
+       " The Master file has no ID-2s (encloded in [ ] following name)"},
+      {"5\n1\n     \n", " No X'ed ranged was specified."},
+  };
+  for (const auto& c : kCases) {
+    UtilScenario scenario("0013", "01", kMaster);
+    ProgramResult result = scenario.Run(std::string(c.answers) + "\n");
+    EXPECT_NE(std::string::npos,
+              result.out.find("\n" + std::string(c.message) +
+                              "\n\n Press Enter to exit... " + kMenu))
+        << result.out;
+    EXPECT_FALSE(scenario.dir.Exists("ZRKList.txt"));
+  }
+  UtilScenario scenario("0013", "01", kMaster);
+  ProgramResult result = scenario.Run("5\n\n");
+  EXPECT_EQ(
+      "\n Option 5 - Check duplicate IDs\n\n Check ID-1 or ID-2? Enter 1 or "
+      "2 > " +
+          kMenu + kDone,
+      UtilScenario::AfterFirstMenu(result.out));
+}
+
+TEST(UtilDuplicateCheckTest, SecondIdsAreComparedInCanonicalForm) {
+  UtilScenario scenario(
+      "0013", "01",
+      {MasterLine("  1000,1", 1500, 10, true, 1, 12, "DOE, JANE [77]"),
+       MasterLine("  1000,2", 1500, 10, true, 1, 12, "ADAMS, BOB"),
+       MasterLine("  1000,3", 1500, 10, true, 1, 12, "ROE, JIM [ 77] CLUB"),
+       MasterLine("  1000,4", 1500, 10, true, 1, 12, "SMITH, JO [123,456]")});
+  ProgramResult result = scenario.Run("5\n2\nXXXXXXXXXXXXXXXXXXXX\n\n");
+  std::string item = "77" + std::string(18, ' ') + " ";
+  EXPECT_NE(std::string::npos,
+            result.out.find(" > 77  <--sample\n > \n Duplicates found:\n\n " +
+                            item + "\n " + item + "\n\n Duplicates written"))
+      << result.out;
+  EXPECT_EQ(CrLf({"", "77", "77"}), scenario.dir.Read("ZRKList.txt"));
+}
+
+TEST(UtilDuplicateCheckTest, MembersSharingAnIdAreEachNamed) {
+  UtilScenario scenario(
+      "0013", "01",
+      {MasterLine("  2222,1", 1500, 10, true, 1, 12, "WEST, AL"),
+       MasterLine("  1111,1", 1500, 10, true, 1, 12, "NORTH, NED"),
+       MasterLine("  2222,1", 1500, 10, true, 1, 12, "WEBB, AL")});
+  scenario.Run("5\n1\nXXXXXXXX\n\n");
+  EXPECT_EQ(CrLf({"", ListLine("  2222,1", "WEST, AL"),
+                  ListLine("  2222,1", "WEBB, AL")}),
+            scenario.dir.Read("ZRKList.txt"));
+}
+
+TEST(UtilDuplicateCheckTest, TheMemberOrderStaysAsItWas) {
+  // Sorted by games, then by rating: the members rated 1500 stand in games
+  // order, which is not their ID order.
+  UtilScenario scenario("0013", "01", kMaster);
+  scenario.Run("1\n3\n2\n\n3\nn\n\n");
+  std::string before = scenario.dir.Read("ZRKList.txt");
+  scenario.Run("1\n3\n2\n\n5\n1\nXXXXXX\n\n3\nn\n\n");
+  EXPECT_EQ(before, scenario.dir.Read("ZRKList.txt"));
+  EXPECT_EQ(ListLine("  5678,1", "EAST, EVE"),
+            scenario.dir.ReadLines("ZRKList.txt")[0]);
+}
+
+TEST(UtilDuplicateCheckTest, AListFileThatCannotBeWrittenShowsNoDuplicates) {
+  UtilScenario scenario("0013", "01", kMaster);
+  scenario.dir.MakeFolder("ZRKList.txt");
+  ProgramResult result = scenario.Run("5\n1\nXXXXXX\n\n");
+  EXPECT_NE(std::string::npos,
+            result.out.find(" > \n I/O Error attempting to write "
+                            "ZRKList.txt\n\n Press Enter to exit... " +
+                            kMenu))
+      << result.out;
+  EXPECT_EQ(std::string::npos, result.out.find("Duplicates found"));
+}
+
+}  // namespace
+}  // namespace zrk::testing
