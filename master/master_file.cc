@@ -31,7 +31,6 @@ constexpr int kLastColumn = 36, kLastReadLast = 40;
 constexpr int kNameColumn = 41, kNameLast = 85, kNameWidth = 45;
 constexpr int kSumColumn = 87, kSumReadLast = 92, kSumWidth = 5;
 constexpr int kNetColumn = 93, kNetLast = 95, kNetWidth = 3;
-constexpr int kDateWidth = 4;
 constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
@@ -64,6 +63,15 @@ std::string RecordMessage(int record_number, const std::string& file_name,
   return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
          file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
          ")";
+}
+
+// A count or period in its 4 columns. A value too wide for them (only a
+// hand-edited Master holds one) takes the fifth column that the loader reads
+// as well, so that it comes back unchanged instead of as asterisks.
+void PutFourDigits(int value, int column, std::string& line) {
+  std::string text = ZeroPad(value, 4);
+  if (text[0] == '*' && ZeroPad(value, 5)[0] != '*') text = ZeroPad(value, 5);
+  PutText(text, column, static_cast<int>(text.size()), line);
 }
 
 std::string NetScoreText(int net_score) {
@@ -127,10 +135,10 @@ std::string FormatMasterLine(const Member& member) {
   std::string line = BlankLine(kLineLength);
   PutText(member.id, kIdFirst, kMaxIdLength, line);
   PutPlainText(member.name, kNameColumn, kNameWidth, line);
-  PutZeroNum(member.rating, kRatingColumn, 4, line);
-  PutZeroNum(member.games, kGamesColumn, 4, line);
-  PutZeroNum(member.start_date, kStartColumn, kDateWidth, line);
-  PutZeroNum(member.last_date, kLastColumn, kDateWidth, line);
+  PutFourDigits(member.rating, kRatingColumn, line);
+  PutFourDigits(member.games, kGamesColumn, line);
+  PutFourDigits(member.start_date, kStartColumn, line);
+  PutFourDigits(member.last_date, kLastColumn, line);
   line[kPeakColumn - 1] = member.peak;
   line[kStatusColumn - 1] = member.status;
   line[kActiveColumn - 1] = member.active ? 'Y' : 'N';

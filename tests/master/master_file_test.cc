@@ -262,6 +262,42 @@ TEST_F(MasterFileTest, WritesTheNextPeriodsMasterColumnForColumn) {
   EXPECT_EQ(CrLf(input), dir_.Read("ZRKM0012.txt"));
 }
 
+// Every cut and every odd byte of a good Master either loads or gives a
+// message; whatever loads is written so that it loads again, and a second
+// writing changes nothing.
+TEST_F(MasterFileTest, DamagedMastersFailCleanlyOrLoadAndRewriteStably) {
+  const std::string good = CrLf({kRegular, kProvisional});
+  std::vector<std::string> files;
+  for (size_t n = 0; n <= good.size(); ++n) files.push_back(good.substr(0, n));
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (char c : {' ', '\t', '\r', '\0', '9', 'A', '\xff'}) {
+      std::string damaged = good;
+      damaged[at] = c;
+      files.push_back(damaged);
+    }
+  }
+  RunState next = run_;
+  next.input_period = 13;
+  next.input_master_name = "ZRKM0013.txt";
+  for (const std::string& content : files) {
+    dir_.Write("ZRKM0012.txt", content);
+    table_ = MemberTable();
+    run_.error.clear();
+    if (!LoadMaster(table_, run_)) {
+      EXPECT_NE("", run_.error);
+      continue;
+    }
+    WriteMaster(table_, run_);
+    ASSERT_EQ("", run_.error);
+    const std::string written = dir_.Read("ZRKM0013.txt");
+    MemberTable again;
+    next.error.clear();
+    ASSERT_TRUE(LoadMaster(again, next)) << next.error << "\n" << content;
+    WriteMaster(again, next);
+    EXPECT_EQ(written, dir_.Read("ZRKM0014.txt")) << content;
+  }
+}
+
 TEST(FormatMasterLineTest, CutsTheNameAndLeavesRegularLinesAtTheName) {
   Member m;
   m.id = "  1234,5";
@@ -272,6 +308,13 @@ TEST(FormatMasterLineTest, CutsTheNameAndLeavesRegularLinesAtTheName) {
   m.provisional_sum = 77;  // not written for a regular member
   m.net_score = 3;
   EXPECT_EQ("  1234,5    1500 k 0000 N N N 0000 0000 " + std::string(45, 'A'),
+            FormatMasterLine(m));
+
+  // A rating too wide for its 4 columns keeps the fifth one the loader
+  // reads, rather than turning into asterisks that load as 0.
+  m.rating = 15009;
+  m.games = -1234;
+  EXPECT_EQ("  1234,5    15009k -1234N N N 0000 0000 " + std::string(45, 'A'),
             FormatMasterLine(m));
 }
 
