@@ -10,8 +10,10 @@ namespace zrk {
 // Puts an ID into canonical form: a numeric ID's separator (a comma, or an
 // upper-case letter between two digits) stands in position 7, with blanks in
 // front; an ID beginning with a character other than a blank or a digit
-// stays; an ID without separator loses its leading blanks. At most 11
-// characters.
+// stays; an ID without separator loses its leading blanks. Trailing blanks
+// go. Blanks put in front never take it past 11 characters; an ID that was
+// longer to begin with is cut to 11 by its caller (the Master's ID is read
+// from 12 columns).
 void AlignId(std::string& id);
 std::string AlignedId(std::string_view id);
 // Position (2 or more) of the first upper-case letter between two digits, or
