@@ -1,0 +1,37 @@
+#include "util/duplicate_check.h"
+
+#include <gtest/gtest.h>
+
+namespace zrk {
+namespace {
+
+TEST(MarkedRangeTest, FromTheFirstToTheLastMarkWithinTwentyPositions) {
+  static const struct {
+    std::string marks;
+    bool marked;
+    int first;
+    int last;
+  } kCases[] = {
+      {"", false, 0, 0},
+      {"     ", false, 0, 0},
+      {"XXXXXX", true, 1, 6},
+      {"X    X", true, 1, 6},
+      {"  x ", true, 3, 3},
+      {std::string(19, ' ') + "XXX", true, 20, 20},
+      // Marks beyond the twenty ID positions of a check item count for
+      // nothing, so they cannot make every member a duplicate.
+      {"X" + std::string(25, ' ') + "X", true, 1, 1},
+      {std::string(20, ' ') + "XX", false, 0, 0},
+  };
+  for (const auto& c : kCases) {
+    int first = 0, last = 0;
+    EXPECT_EQ(c.marked, MarkedRange(c.marks, &first, &last)) << c.marks;
+    if (c.marked) {
+      EXPECT_EQ(c.first, first) << c.marks;
+      EXPECT_EQ(c.last, last) << c.marks;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zrk
