@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "common/periods.h"
+#include "main/reports/games_in_progress.h"
+#include "main/reports/member_list.h"
+#include "main/reports/new_members.h"
+#include "main/reports/pairings.h"
+#include "main/reports/rating_changes.h"
 #include "report_fixture.h"
 
 namespace zrk {
@@ -180,6 +187,63 @@ TEST_F(PublishTest, AFailedPartKeepsWhatWasWrittenBefore) {
   Publish();
   EXPECT_EQ("ID:       8,8 in ZRKG0013.txt is not on Master", run_.error);
   EXPECT_EQ(7u, dir_.ReadLines("RptRate.txt").size());  // part 1 only
+}
+
+}  // namespace
+}  // namespace zrk
+
+namespace zrk {
+namespace {
+
+// Every part reports a report file that fills up as its own failure.
+class FullDiskTest : public InScratchDir {};
+
+TEST_F(FullDiskTest, EachPartNamesItsFailure) {
+  ASSERT_EQ(0, symlink("/dev/full", "RptRate.txt"));
+  RunState run;
+  run.input_period = 13;
+  BatchState batch;
+  MemberTable members = TableOf({MakeMember("      1,1", "ADAMS, ANN", 1500, 1),
+                                 MakeMember("      2,1", "BAKER, BEN", 1500, 2)});
+  members.At(2).status = 'N';  // so that part 3 has a line to write
+  TransactionTable games = {
+      MakeGame(Player(members.At(1)), Player(members.At(2), true), 1)};
+  PrepareRatedGames(batch, games);
+  const GipTable gips = {MakeGip("      1,1", "      2,1", 13)};
+
+  static const struct {
+    void (*write)(RunState&, BatchState&, MemberTable&, const GipTable&,
+                  TransactionTable&);
+    const char* error;
+  } cases[] = {
+      {[](RunState& r, BatchState&, MemberTable& m, const GipTable&,
+          TransactionTable&) { WriteMemberList(r, m); },
+       "Could not write RptRate.txt"},
+      {[](RunState& r, BatchState&, MemberTable& m, const GipTable& g,
+          TransactionTable&) { WriteGamesInProgress(r, m, g); },
+       "Could not append part 2 RptRate.txt"},
+      {[](RunState& r, BatchState&, MemberTable& m, const GipTable&,
+          TransactionTable&) { WriteNewMembers(r, m); },
+       "Could not write part 3 to RptRate.txt"},
+      {[](RunState& r, BatchState&, MemberTable&, const GipTable&,
+          TransactionTable& t) { WritePairings(r, t); },
+       "Could not append part 4 RptRate.txt"},
+      {[](RunState& r, BatchState& b, MemberTable& m, const GipTable&,
+          TransactionTable& t) {
+         WriteRatingChanges(r, b, m, t, PlayerGroup::kRegular);
+       },
+       "Could not append Report 5 RptRate.txt"},
+      {[](RunState& r, BatchState& b, MemberTable& m, const GipTable&,
+          TransactionTable& t) {
+         WriteRatingChanges(r, b, m, t, PlayerGroup::kProvisional);
+       },
+       "Could not append Report 5 RptRate.txt"},
+  };
+  for (const auto& c : cases) {
+    run.error.clear();
+    c.write(run, batch, members, gips, games);
+    EXPECT_EQ(c.error, run.error);
+  }
 }
 
 }  // namespace
