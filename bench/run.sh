@@ -67,6 +67,7 @@ install_package() {  # package: installs a Debian package when we may
 command -v hyperfine >/dev/null 2>&1 || install_package hyperfine || true
 [ -x /usr/bin/time ] || install_package time || true
 HAVE_HYPERFINE=0; command -v hyperfine >/dev/null 2>&1 && HAVE_HYPERFINE=1
+[ "${BENCH_TIMER:-}" = loop ] && HAVE_HYPERFINE=0  # the plain loop, for checking it
 HAVE_TIME=0; [ -x /usr/bin/time ] && HAVE_TIME=1
 PIN=""
 if command -v taskset >/dev/null 2>&1; then
@@ -248,6 +249,16 @@ python3 "$BENCH/bench_report.py" report "$RESULTS" \
   --timer "$([ $HAVE_HYPERFINE = 1 ] && echo hyperfine || echo loop)" \
   --runs "$RUNS" --pin "${PIN:-none}"
 if [ $CALLGRIND = 1 ]; then
+  # Where the instructions go at the largest size: the functions with the
+  # most instructions of their own.
+  last=$(scale_dir "${SCALES##* }")
+  for f in "$WORK"/run/"$last"-*.callgrind; do
+    [ -f "$f" ] || continue
+    say ""
+    say "Most instructions, $(basename "$f" .callgrind):"
+    callgrind_annotate "$f" 2>/dev/null | sed -n '/file:function/,$p' \
+      | sed -n '3,9p' | sed -E 's/ \[[^]]*\]$//; s/\?\?\?://' | cut -c1-110
+  done
   say ""
   say "Callgrind files: $WORK/run/*.callgrind (callgrind_annotate FILE)"
 fi
