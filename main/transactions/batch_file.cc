@@ -18,7 +18,8 @@ bool ReadBatchLines(const std::string& file_name,
                     std::vector<std::string>* lines) {
   LineReader reader;
   if (!reader.Open(file_name)) return false;
-  while (!reader.AtEnd()) lines->push_back(reader.ReadLine(kMaxBatchLineLength));
+  while (!reader.AtEnd())
+    lines->push_back(reader.ReadLine(kMaxBatchLineLength));
   return true;
 }
 
@@ -37,7 +38,8 @@ void ReadPeriodBatches(Console& console, RunState& run, BatchState& batch,
     const std::string file_name = batch.batch_name + ".txt";
     std::vector<std::string> lines;
     if (!ReadBatchLines(file_name, &lines)) {
-      if (batch.batch_number != 1) batch.batch_error = "Could not open " + file_name;
+      if (batch.batch_number != 1)
+        batch.batch_error = "Could not open " + file_name;
       return;
     }
     CheckBatch(console, tables, lines, file_name, last);

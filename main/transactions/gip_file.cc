@@ -39,15 +39,14 @@ std::string NewGipName(const RunState& run) {
 
 // Fills |entry| from one GIP line padded to 95. False with run.error set.
 bool ParseGipLine(const std::string& line, int record,
-                  const MemberTable& members, RunState& run,
-                  GipEntry* entry) {
+                  const MemberTable& members, RunState& run, GipEntry* entry) {
   entry->first_id = IdOf(line, 1, 12);
   entry->second_id = IdOf(line, 13, 24);
   int position = 0;
   for (const std::string* id : {&entry->first_id, &entry->second_id}) {
     if (!OnMaster(members, *id, &position)) {
-      run.error = "ID: " + *id + " in " + run.input_gip_name +
-                  " is not on Master";
+      run.error =
+          "ID: " + *id + " in " + run.input_gip_name + " is not on Master";
       return false;
     }
   }

@@ -69,10 +69,14 @@ std::string ProvisionalMark(const GamePlayer& p) {
 
 std::string ResultText(uint8_t result) {
   switch (result) {
-    case 1: return "1-0";
-    case 2: return "1/2";
-    case 3: return "0-1";
-    default: return "";
+    case 1:
+      return "1-0";
+    case 2:
+      return "1/2";
+    case 3:
+      return "0-1";
+    default:
+      return "";
   }
 }
 
@@ -87,8 +91,8 @@ void WriteBlock(const RatedGame& g, NewFile& file) {
   file.WriteLine(ProofName(a.name) + kTab + a.id);
   file.WriteLine(ProofName(b.name) + kTab + b.id);
   file.WriteLine("");
-  file.WriteLine("Sctn:" + Tabs(1) + g.section + kTab + "Rslt: " +
-                 ResultText(g.result));
+  file.WriteLine("Sctn:" + Tabs(1) + g.section + kTab +
+                 "Rslt: " + ResultText(g.result));
   file.WriteLine("");
   file.WriteLine("W/B:" + Tabs(1) + ProofShortName(a.name) + Tabs(2) +
                  ProofShortName(b.name));
@@ -98,8 +102,8 @@ void WriteBlock(const RatedGame& g, NewFile& file) {
                  RatingNumber(b.new_rating));
   file.WriteLine("Games:" + Tabs(1) + RatingNumber(a.games) + Tabs(3) +
                  RatingNumber(b.games));
-  file.WriteLine("Prov:" + Tabs(1) + ProvisionalMark(a) + "        " +
-                 Tabs(3) + ProvisionalMark(b));
+  file.WriteLine("Prov:" + Tabs(1) + ProvisionalMark(a) + "        " + Tabs(3) +
+                 ProvisionalMark(b));
   if (a.provisional || b.provisional) {
     file.WriteLine("Net:" + Tabs(1) + NetText(a) + Tabs(3) + NetText(b));
     file.WriteLine("RSum:" + Tabs(1) + SumText(a) + Tabs(2) + SumText(b));

@@ -128,8 +128,7 @@ void CheckSecondLine(const DecodedLine& line, bool count, BatchState& batch,
   CheckSetUp(batch.second_line, message);
 }
 
-[[noreturn]] void EndOnEarlierBatch(Console& console,
-                                    const TransactionLines& t,
+[[noreturn]] void EndOnEarlierBatch(Console& console, const TransactionLines& t,
                                     const std::string& message) {
   console.EndLine();
   console.PrintLine(t.line1);
@@ -199,8 +198,9 @@ void CheckBatch(Console& console, RunTables& tables,
     TransactionLines t =
         ReadTransaction(lines, &next, tables.games.has_value(), batch);
     if (worked) {
-      bool kept = t.line2.empty() ? Keep(batch, {&t.line1}, file_name)
-                                  : Keep(batch, {&t.line1, &t.line2}, file_name);
+      bool kept = t.line2.empty()
+                      ? Keep(batch, {&t.line1}, file_name)
+                      : Keep(batch, {&t.line1, &t.line2}, file_name);
       if (!kept) return;
     }
     std::string failure = t.message;

@@ -52,11 +52,16 @@ uint8_t ResultCodeOf(const DecodedLine& line, int earlier_games,
                      uint8_t previous) {
   if (earlier_games > 0) return 0;
   switch (line.result[2]) {
-    case ' ': return 0;
-    case '0': return 1;
-    case '2': return 2;
-    case '1': return 3;
-    default: return previous;
+    case ' ':
+      return 0;
+    case '0':
+      return 1;
+    case '2':
+      return 2;
+    case '1':
+      return 3;
+    default:
+      return previous;
   }
 }
 

@@ -62,10 +62,9 @@ bool CompleteGame(RunTables& t, std::string* stop) {
   if (!BuildGameKey(t.run, t.batch, &key)) return false;
   if (t.games.has_value() &&
       t.games->size() >= static_cast<size_t>(kMaxRatedGames)) {
-    *stop = "The transaction table is full (" +
-            std::to_string(kMaxRatedGames) + " rated games): the game " +
-            batch.first_line.id + " - " + batch.second_line.id +
-            " cannot be rated";
+    *stop = "The transaction table is full (" + std::to_string(kMaxRatedGames) +
+            " rated games): the game " + batch.first_line.id + " - " +
+            batch.second_line.id + " cannot be rated";
     return false;
   }
   int first = 0;
@@ -84,8 +83,7 @@ bool CompleteGame(RunTables& t, std::string* stop) {
     int found = FindGipEntry(key, t.gips, t.run);
     if (found == 0) {
       t.batch.batch_error = "No report of game started for " +
-                            batch.first_line.id + " - " +
-                            batch.second_line.id;
+                            batch.first_line.id + " - " + batch.second_line.id;
       return false;
     }
     t.gips[static_cast<size_t>(found - 1)].completed = true;

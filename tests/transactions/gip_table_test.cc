@@ -203,7 +203,8 @@ TEST_F(GipFileTest, BadLinesStopTheLoadWithTheirMessages) {
   } cases[] = {
       {{GipLine(kA, "  9999,9", "W B AB  0011")},
        "ID:   9999,9 in ZRKG0012.txt is not on Master"},
-      {{GipLine(kA, kC, "W B AB  0011"), GipLine("   123A45", kA, "W B AB  0011")},
+      {{GipLine(kA, kC, "W B AB  0011"),
+        GipLine("   123A45", kA, "W B AB  0011")},
        "Missing data in record #0002 of ZRKG0012.txt\r Data:    123A45     "
        "1000,1    W B AB  0011"},
       {{GipLine(kA, kC, "W B AB  0011"), ""},
@@ -229,7 +230,8 @@ TEST_F(GipFileTest, MoreGamesThanTheTableHoldsStopTheLoad) {
 }
 
 TEST_F(GipFileTest, TheNextGipFileCarriesTheGamesAndShortNames) {
-  gips = {Gip(kA, kB, 'B', "XY ", false, 9), Gip(kA, kC, 'W', "LONG", false, 12)};
+  gips = {Gip(kA, kB, 'B', "XY ", false, 9),
+          Gip(kA, kC, 'W', "LONG", false, 12)};
   WriteNewGipFile(run, members, gips);
   EXPECT_EQ("", run.error);
   EXPECT_EQ(CrLf({GipLine(kA, kB, "B W XY  0009 ANDERSON BO, B"),

@@ -50,7 +50,8 @@ struct Game {
     run.input_period = 12;
     batch.result_code = result;
     batch.section_code = "AB ";
-    members.members = {MemberOf("  1000,1", white), MemberOf("  2000,2", black)};
+    members.members = {MemberOf("  1000,1", white),
+                       MemberOf("  2000,2", black)};
   }
   bool Rate() { return RateGame(1, 2, run, batch, members, games); }
 };

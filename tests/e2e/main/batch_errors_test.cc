@@ -21,19 +21,19 @@ TEST(BatchErrorsTest, ThreeFailuresAmongTenAreNotedAndTheRestIsRated) {
   dir.Write("ZRKCtrl.txt", ControlFile('T', 1));
   dir.WriteLines("ZRKM0012.txt", MasterOf({kSmith, kJones, kBrown}));
   const std::vector<std::string> t = {
-      Tx("O1:", "  1234,5", "1-0"),          // 0: rated
+      Tx("O1:", "  1234,5", "1-0"),                // 0: rated
       Tx("O2:", "  2001,1", "AB"),
-      Tx("P1:", "  1234,5"),                 // 2: game start
+      Tx("P1:", "  1234,5"),                       // 2: game start
       Tx("P2:", "  3100,7", "XY"),
-      Tx("O0:", "  2001,1", "1-0"),          // 4: fails
+      Tx("O0:", "  2001,1", "1-0"),                // 4: fails
       Tx("N0:", "  4000,1", "", "1400", "WHITE, EVE"),
       Tx("N0:", "  5000,5", "", "", "BLACK, BO"),  // 6: fails
-      Tx("O1:", "  4000,1", "0-1"),          // 7: rated
+      Tx("O1:", "  4000,1", "0-1"),                // 7: rated
       Tx("O2:", "  3100,7", "ZZ"),
-      Tx("P1:", "  1234,5", "1-0"),          // 9: fails
+      Tx("P1:", "  1234,5", "1-0"),                // 9: fails
       Tx("P2:", "  2001,1", "AB"),
       Tx("N0:", "  6000,6", "", "0", "GREY, ANN"),
-      Tx("O1:", "  6000,6", "1-0"),          // 12: rated
+      Tx("O1:", "  6000,6", "1-0"),                // 12: rated
       Tx("O2:", "  2001,1", "QQ"),
       Tx("P0:", "  3100,7"),
   };
@@ -45,8 +45,8 @@ TEST(BatchErrorsTest, ThreeFailuresAmongTenAreNotedAndTheRestIsRated) {
   auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(0, result.status);
-  EXPECT_EQ(" >    01 T 0012\n\n One or more errors noted in file DEC01.txt\n" +
-                std::string(kDone),
+  EXPECT_EQ(" >    01 T 0012\n\n One or more errors noted in file "
+            "DEC01.txt\n" + std::string(kDone),
             Tail(result.out, " >    "));
 
   EXPECT_EQ(CrLf({t[0], t[1], t[2], t[3], t[4],
@@ -102,15 +102,16 @@ TEST(BatchErrorsTest, ThreeFailuresAmongTenAreNotedAndTheRestIsRated) {
       dir.Read("RptDEC01.txt"));
 
   // A transaction run writes nothing of the next period.
-  EXPECT_EQ(CrLf(MasterOf({kSmith, kJones, kBrown})), dir.Read("ZRKM0012.txt"));
+  EXPECT_EQ(CrLf(MasterOf({kSmith, kJones, kBrown})),
+            dir.Read("ZRKM0012.txt"));
   EXPECT_FALSE(dir.Exists("ZRKM0013.txt"));
   EXPECT_FALSE(dir.Exists("ZRKG0013.txt"));
   // The history counts the ten transactions of the batch.
   std::vector<std::string> control = dir.ReadLines("ZRKCtrl.txt");
   ASSERT_GE(control.size(), 3u);
   const std::string& history = control[control.size() - 3];
-  EXPECT_EQ("  0010  transaction rerun",
-            history.substr(history.size() - std::min<size_t>(25, history.size())));
+  size_t tail = std::min<size_t>(25, history.size());
+  EXPECT_EQ("  0010  transaction rerun", history.substr(history.size() - tail));
 }
 
 TEST(BatchErrorsTest, AFailureInAnEarlierBatchEndsTheProgramAt999) {
@@ -121,8 +122,9 @@ TEST(BatchErrorsTest, AFailureInAnEarlierBatchEndsTheProgramAt999) {
   const std::string start2 = Tx("P2:", "  3100,7", "XY");
   const std::string bad1 = Tx("P1:", "  2001,1", "1/2");
   const std::string bad2 = Tx("P2:", "  3100,7", "AB");
-  dir.WriteLines("DEC01.txt", {start1, start2, bad1, bad2,
-                               Tx("N0:", "  4000,1", "", "1400", "WHITE, EVE")});
+  dir.WriteLines("DEC01.txt",
+                 {start1, start2, bad1, bad2,
+                  Tx("N0:", "  4000,1", "", "1400", "WHITE, EVE")});
   dir.WriteLines("DEC02.txt", {Tx("O1:", "  1234,5", "1-0"),
                                Tx("O2:", "  2001,1", "AB")});
   auto before = dir.Snapshot();
@@ -143,6 +145,27 @@ TEST(BatchErrorsTest, AFailureInAnEarlierBatchEndsTheProgramAt999) {
   // Only the backup of the control file is new; nothing else is touched.
   auto after = dir.Snapshot();
   EXPECT_EQ(ControlFile('T', 2), after["ZRKCtrl.bak"]);
+  after.erase("ZRKCtrl.bak");
+  EXPECT_EQ(before, after);
+}
+
+TEST(BatchErrorsTest, ABatchTooLongForItsNotesStaysAsItWas) {
+  ScratchDir dir;
+  dir.Write("ZRKCtrl.txt", ControlFile('T', 1));
+  dir.WriteLines("ZRKM0012.txt", MasterOf({kSmith, kJones, kBrown}));
+  std::vector<std::string> lines(999, Tx("P0:", "  1234,5"));
+  lines[10] = Tx("O0:", "  1234,5", "1-0");  // fails: a note is due
+  dir.WriteLines("DEC01.txt", lines);
+  auto before = dir.Snapshot();
+
+  auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(" >    01 T 0012\n\n Error: More than 999 transaction lines and "
+            "error notes in DEC01.txt: split the batch\n Terminating run\n" +
+                std::string(kDone),
+            Tail(result.out, " >    "));
+  auto after = dir.Snapshot();
   after.erase("ZRKCtrl.bak");
   EXPECT_EQ(before, after);
 }

@@ -17,9 +17,10 @@ TEST(BatchFinalTest, TheNextMasterAndGipFileCarryTheMonthsWork) {
   ScratchDir dir;
   dir.Write("ZRKCtrl.txt", ControlFile('T', 1));
   dir.WriteLines("ZRKM0012.txt", MasterOf({kSmith, kJones, kBrown, kGreen}));
-  dir.WriteLines("ZRKG0012.txt",
-                 {GipLine(kSmith.id, kBrown.id, "W B AB  0010 SMITH, J BROWN, P"),
-                  GipLine(kJones.id, kGreen.id, "B W CC  0011 JONES, M GREEN, A")});
+  dir.WriteLines(
+      "ZRKG0012.txt",
+      {GipLine(kSmith.id, kBrown.id, "W B AB  0010 SMITH, J BROWN, P"),
+       GipLine(kJones.id, kGreen.id, "B W CC  0011 JONES, M GREEN, A")});
   const std::vector<std::string> batch = {
       // Completes the game of the GIP file; Green had White.
       Tx("P1:", "  4500,2", "0-1"), Tx("P2:", "  2001,1", "CC"),
@@ -33,7 +34,8 @@ TEST(BatchFinalTest, TheNextMasterAndGipFileCarryTheMonthsWork) {
   auto result = RunProgramIn("ZRKMain", dir.path(), "   F\n\n");
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(0, result.status);
-  EXPECT_EQ(" >    01 F 0012\n" + std::string(kDone), Tail(result.out, " >    "));
+  EXPECT_EQ(" >    01 F 0012\n" + std::string(kDone),
+            Tail(result.out, " >    "));
 
   MasterRecord jones = kJones, brown = kBrown, green = kGreen;
   jones.rating = 1722;
@@ -63,18 +65,19 @@ TEST(BatchFinalTest, CompletingEveryGameLeavesNoGipFile) {
   ScratchDir dir;
   dir.Write("ZRKCtrl.txt", ControlFile('F', 1));
   dir.WriteLines("ZRKM0012.txt", MasterOf({kSmith, kJones}));
-  dir.WriteLines("ZRKG0012.txt",
-                 {GipLine(kSmith.id, kJones.id, "W B AB  0011 SMITH, J JONES, M")});
+  const std::string game =
+      GipLine(kSmith.id, kJones.id, "W B AB  0011 SMITH, J JONES, M");
+  dir.WriteLines("ZRKG0012.txt", {game});
   // Left by an earlier final run of the same period.
-  dir.WriteLines("ZRKG0013.txt",
-                 {GipLine(kSmith.id, kJones.id, "W B AB  0011 SMITH, J JONES, M")});
+  dir.WriteLines("ZRKG0013.txt", {game});
   dir.WriteLines("DEC01.txt",
                  {Tx("P1:", "  1234,5", "1-0"), Tx("P2:", "  2001,1", "AB")});
 
   auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(0, result.status);
-  EXPECT_EQ(" >    01 F 0012\n" + std::string(kDone), Tail(result.out, " >    "));
+  EXPECT_EQ(" >    01 F 0012\n" + std::string(kDone),
+            Tail(result.out, " >    "));
   EXPECT_FALSE(dir.Exists("ZRKG0013.txt"));
   MasterRecord smith = kSmith, jones = kJones;
   smith.rating = 1525;
