@@ -29,8 +29,9 @@ struct GipEntry {
 using GipTable = std::vector<GipEntry>;
 
 // Loads run.input_gip_name into the empty |gips|. A missing or empty file
-// holds no games. False with run.error set on a bad line. Sets
-// run.sorted_gip_count to the number loaded.
+// holds no games. False with run.error set on a bad line (an ID not on the
+// Master, an ID without "," in position 7) or when the file holds more games
+// than the table. Sets run.sorted_gip_count to the number loaded.
 // REQUIRES: the member table is fully sorted by ID.
 bool LoadGipFile(const MemberTable& members, GipTable& gips, RunState& run);
 
@@ -68,8 +69,11 @@ int FindGipEntry(const GipEntry& key, const GipTable& gips,
 // table and sorts it by ID again. Both sorted counts become the full counts.
 void TidyTables(RunState& run, MemberTable& members, GipTable& gips);
 
-// Writes the next period's GIP file (final run, games left). On failure sets
-// run.error.
+// Writes the next period's GIP file (final run, games left), the names of
+// both members cut to 8 characters. On failure sets run.error and the file
+// of that name stays as it was: "Could not create new master: " + name, or
+// "One or more GIP IDs (...) not on master" when a member has left the
+// Master.
 void WriteNewGipFile(RunState& run, MemberTable& members, GipTable& gips);
 // Deletes the next period's GIP file if there is one (final run, no games
 // left).

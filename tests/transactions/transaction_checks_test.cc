@@ -276,5 +276,43 @@ TEST_F(TransactionChecksTest, TheBatchLineListHolds999Lines) {
   EXPECT_NE("", batch.batch_error);
 }
 
+// Whatever one changed byte does to a batch, every transaction line of it
+// reaches the batch line list, in order, and the run neither crashes nor
+// stops.
+TEST(TransactionChecksMutationTest, NoChangedByteLosesATransactionLine) {
+  const std::vector<std::string> base = {
+      Tx("O1:", "  1234,5", "1-0"), Tx("O2:", "  2001,1", "AB"),
+      "; a comment",
+      Tx("N1:", "  9000,1", "5", "1500", "WHITE, EVE"),
+      Tx("P2:", "  3100,7", "XY"),
+      Tx("P1:", "  2001,1"), Tx("P2:", "  3100,7", "XY"),
+      Tx("R0:", "  9000,2", "", "1800", "BLACK, BO", 'F'),
+  };
+  const char bytes[] = {' ', '\t', '\r', '\0', '9', 'A', '\xFF',
+                        ':', '1', '2', 'O', 'N', '-', ','};
+  for (size_t i = 0; i < base.size(); ++i) {
+    for (size_t j = 0; j < base[i].size(); ++j) {
+      for (char b : bytes) {
+        std::vector<std::string> lines = base;
+        lines[i][j] = b;
+        BatchRun r;
+        r.Check(lines);
+        ASSERT_EQ("", r.batch.batch_error) << i << "," << j << "," << int(b);
+        size_t at = 0;
+        for (const std::string& line : lines) {
+          if (!IsTransactionLine(line)) continue;
+          while (at < r.batch.batch_lines.size() &&
+                 r.batch.batch_lines[at] != line) {
+            ++at;
+          }
+          ASSERT_LT(at, r.batch.batch_lines.size())
+              << "lost '" << line << "' at " << i << "," << j << "," << int(b);
+          ++at;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zrk
