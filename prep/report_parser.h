@@ -1,0 +1,37 @@
+// The report file of free-formatted game reports: for each game a player
+// line ("Smith - Jones"), a tournament line and a result line, which a game
+// just begun does not have. Empty lines, tabs and stray blanks may stand
+// anywhere.
+#ifndef ZRK_PREP_REPORT_PARSER_H_
+#define ZRK_PREP_REPORT_PARSER_H_
+
+#include <string>
+
+#include "prep/prep_records.h"
+
+namespace zrk {
+
+// The character that marks the hyphen between the two players' names in a
+// stored player line.
+inline constexpr char kSeparatorMark = '\x01';
+
+// Reads the report file named in |settings| into game groups of three stored
+// lines (player line with the separator marked, tournament code, result or
+// three blanks) in |workspace|, and checks every group. The first trouble is
+// set in |error|, naming the group and giving the line as data.
+void ReadReportFile(PrepError& error, const PrepSettings& settings,
+                    PrepWorkspace& workspace);
+
+struct PlayerNames {
+  std::string white;
+  std::string black;
+};
+
+// Splits a stored player line at its mark into the White and the Black
+// name, each at most 60 characters. A line without the mark is a broken
+// internal rule: throws FatalError "Logic 4387".
+PlayerNames SplitPlayerLine(const std::string& line);
+
+}  // namespace zrk
+
+#endif  // ZRK_PREP_REPORT_PARSER_H_
