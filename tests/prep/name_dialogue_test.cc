@@ -1,0 +1,164 @@
+#include "prep/name_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include "common/fatal.h"
+#include "prep/member_lists.h"
+#include "support/scratch_dir.h"
+
+namespace zrk {
+namespace {
+
+using testing::ScratchDir;
+
+std::string Display(const std::string& id, const std::string& name) {
+  std::string line = id;
+  line.resize(40, ' ');
+  return DisplayText(line + name);
+}
+
+CandidateList ThreeCandidates(int match_class) {
+  CandidateList list;
+  list.match_class = static_cast<int16_t>(match_class);
+  list.candidates = {Display("  1234,5", "Smith, John [99,9]"),
+                     Display("  2222,2", "SMITH, JANE"),
+                     Display("333,3", "Smithers, Al")};
+  list.found = 3;
+  return list;
+}
+
+std::string LinedUp(const std::string& left, int at, const std::string& text) {
+  std::string line(75, ' ');
+  line.replace(0, left.size(), left);
+  line.replace(static_cast<size_t>(at - 1), text.size(), text);
+  return " " + line + "\n";
+}
+
+TEST(DialogueTest, ShowsTheCandidatesUnderTheirNumbers) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  console.AddAnswer("");
+  Player player{"Smith J", ""};
+  AskForPlayer(console, learn, ThreeCandidates(3), player);
+  std::string expected = "\n" + LinedUp("Smith J", 47, "(3)") + "\n" +
+                         "   UNKNOWN                 - 0\n" +
+                         LinedUp("  Smith, John", 27, "- 1") +
+                         LinedUp("  SMITH, JANE", 27, "- 2") +
+                         LinedUp("  Smithers, Al", 27, "- 3") +
+                         std::string(14, ' ') + "Select 0-3/9 > ";
+  EXPECT_EQ(expected, console.output());
+  EXPECT_EQ(kUnknownId, player.id);
+  EXPECT_EQ("Smith J", player.name);
+}
+
+TEST(DialogueTest, ClearClassesDefaultToTheFirstCandidate) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  console.AddAnswer("");
+  Player player{"Smith J", ""};
+  AskForPlayer(console, learn, ThreeCandidates(7), player);
+  EXPECT_NE(std::string::npos,
+            console.output().find("   Unknown                 - 0\n" +
+                                  LinedUp("  SMITH, JOHN", 27, "- 1")));
+  EXPECT_EQ("  1234,5    ", player.id);  // the ID columns as in the Master
+  EXPECT_EQ("Smith, John [99,9]", player.name);
+}
+
+TEST(DialogueTest, AnswersAndWhatIsLearned) {
+  static const struct {
+    const char* answer;
+    const char* id;
+    const char* name;
+    const char* learned;
+    bool complains;
+  } cases[] = {
+      {"0", "XXXXXXX", "Smith J", "XXXXXXX", false},
+      {"2", "  2222,2    ", "SMITH, JANE", "2222,2", false},
+      {" 3 ", "333,3       ", "Smithers, Al", "333,3", false},
+      {"7", "XXXXXXX", "Smith J", "XXXXXXX", true},
+      {"-1", "XXXXXXX", "Smith J", "XXXXXXX", true},
+      {"abc", "XXXXXXX", "Smith J", "XXXXXXX", false},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswer(c.answer);
+    Player player{"Smith J", ""};
+    AskForPlayer(console, learn, ThreeCandidates(3), player);
+    EXPECT_EQ(c.id, player.id) << c.answer;
+    EXPECT_EQ(c.name, player.name) << c.answer;
+    EXPECT_EQ(c.complains,
+              console.output().find("> ***Error - item 0 assumed\n") !=
+                  std::string::npos)
+        << c.answer;
+    std::string value;
+    EXPECT_TRUE(learn.Lookup("SMITH J", &value)) << c.answer;
+    EXPECT_EQ(c.learned, value) << c.answer;
+  }
+}
+
+TEST(DialogueTest, NineTakesAnIdAndNameTypedUnderTheRuler) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  console.AddAnswers("9\n 55,5       Brown,  Tom\n");
+  Player player{"T. Brown", ""};
+  AskForPlayer(console, learn, ThreeCandidates(3), player);
+  EXPECT_NE(std::string::npos,
+            console.output().find(
+                "/9 > \n > xx(ID)xxxxx xx(Name)xxxxxxxxxxxx([ID2])"
+                "xxxxxxxxxxxxxxxxxx <- Format\n > "));
+  EXPECT_EQ("55,5", player.id);
+  EXPECT_EQ("Brown, Tom", player.name);
+  std::string value;
+  EXPECT_TRUE(learn.Lookup("T BROWN", &value));
+  EXPECT_EQ("55,5", value);
+}
+
+TEST(DialogueTest, EndOfInputStopsTheQuestion) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  Player player{"Smith J", ""};
+  EXPECT_THROW(AskForPlayer(console, learn, ThreeCandidates(3), player),
+               EndOfInput);
+}
+
+TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
+  PrepWorkspace members;
+  for (const char* name : {"SMITH, JOHN", "JONES, KAREN"}) {
+    std::string line = "  1234,5";
+    line.resize(40, ' ');
+    members.display.push_back(DisplayText(line + name));
+    members.keys.push_back(NormalName(name));
+  }
+  members.member_count = 2;
+  NameMatcher matcher(members);
+  ScratchDir dir;
+  dir.WriteLines("ZRKLearn.txt", {"3 [JONES K] [777,7]"});
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  CandidateList list;
+
+  Player learned{"Jones, K.", ""};
+  EXPECT_TRUE(ResolvePlayer(matcher, learn, learned, list));
+  EXPECT_EQ("777,7", learned.id);
+  EXPECT_EQ("Jones, K.", learned.name);
+
+  Player exact{"smith john", ""};
+  EXPECT_TRUE(ResolvePlayer(matcher, learn, exact, list));
+  EXPECT_EQ("1234,5", exact.id);
+  EXPECT_EQ("SMITH, JOHN", exact.name);
+  std::string value;
+  EXPECT_TRUE(learn.Lookup("SMITH JOHN", &value));  // learned on the way
+
+  Player unclear{"Smith", ""};
+  EXPECT_FALSE(ResolvePlayer(matcher, learn, unclear, list));
+  EXPECT_EQ("Smith", unclear.name);
+  EXPECT_GT(list.found, 0);
+}
+
+}  // namespace
+}  // namespace zrk
