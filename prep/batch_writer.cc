@@ -51,11 +51,9 @@ void WriteGame(Console& console, NameMatcher& matcher, LearnTable& learn,
 
   Player white{names.white, ""};
   Player black{names.black, ""};
-  bool white_known =
-      ResolvePlayer(matcher, learn, white, workspace.candidates);
+  bool white_known = ResolvePlayer(matcher, learn, white, workspace.candidates);
   CandidateList white_list = workspace.candidates;
-  bool black_known =
-      ResolvePlayer(matcher, learn, black, workspace.candidates);
+  bool black_known = ResolvePlayer(matcher, learn, black, workspace.candidates);
   CandidateList black_list = workspace.candidates;
 
   const bool otb = workspace.over_the_board;

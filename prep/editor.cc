@@ -33,8 +33,8 @@ bool StartEditor(const std::string& editor_command,
   argv.push_back(nullptr);
   pid_t pid;
   // The editor runs on its own; the run goes on to its end without waiting.
-  return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(),
-                      environ) == 0;
+  return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) ==
+         0;
 }
 
 }  // namespace zrk

@@ -19,8 +19,7 @@ constexpr int kMaxCapacity = 16000;
 bool TakeBracketed(std::string& line, std::string* text) {
   size_t open = line.find('[');
   size_t close = line.find(']');
-  if (open == std::string::npos || close == std::string::npos ||
-      close < open) {
+  if (open == std::string::npos || close == std::string::npos || close < open) {
     return false;
   }
   *text = StdCopy(line.substr(open + 1, close - open - 1));
@@ -95,10 +94,9 @@ void LearnTable::Load() {
   }
   // Of several entries with one key, the one read first survives; the
   // others leave the table, which stays in key order.
-  auto end = std::unique(entries.begin(), entries.end(),
-                         [](const LearnEntry& a, const LearnEntry& b) {
-                           return a.key == b.key;
-                         });
+  auto end = std::unique(
+      entries.begin(), entries.end(),
+      [](const LearnEntry& a, const LearnEntry& b) { return a.key == b.key; });
   dropped_ = static_cast<int>(entries.end() - end);
   entries.erase(end, entries.end());
   sorted_count_ = static_cast<int>(entries.size());
@@ -115,8 +113,7 @@ int LearnTable::Find(const std::string& key) const {
   if (at != sorted_end && at->key == key) {
     return static_cast<int>(at - entries.begin()) + 1;
   }
-  for (size_t k = static_cast<size_t>(sorted_count_); k < entries.size();
-       ++k) {
+  for (size_t k = static_cast<size_t>(sorted_count_); k < entries.size(); ++k) {
     if (entries[k].key == key) return static_cast<int>(k) + 1;
   }
   return 0;

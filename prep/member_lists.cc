@@ -46,8 +46,7 @@ void LoadMemberLists(PrepError& error, const PrepSettings& settings,
     }
     std::string line = reader.ReadLine(kMaxLine);
     workspace.display.push_back(DisplayText(line));
-    workspace.keys.push_back(
-        NormalName(Columns(line, kNameFirst, kNameLast)));
+    workspace.keys.push_back(NormalName(Columns(line, kNameFirst, kNameLast)));
   }
   workspace.member_count = static_cast<int16_t>(workspace.display.size());
 }

@@ -18,7 +18,9 @@ constexpr int kTypedAnswerLength = 255;
 constexpr const char* kRuler =
     " > xx(ID)xxxxx xx(Name)xxxxxxxxxxxx([ID2])xxxxxxxxxxxxxxxxxx <- Format";
 
-std::string IdOf(const std::string& display) { return display.substr(0, kIdWidth); }
+std::string IdOf(const std::string& display) {
+  return display.substr(0, kIdWidth);
+}
 
 std::string NameOf(const std::string& display) {
   return Columns(display, kDisplayName, kDisplayName + kMaxMasterName - 1);
@@ -37,8 +39,8 @@ void PrintLinedUp(Console& console, const std::string& line) {
 // The officer's pick: 0 unknown, 1..found a candidate, 9 an ID by hand.
 int ReadChoice(Console& console, const CandidateList& list) {
   const int default_answer = list.match_class >= kClearClass ? 1 : 0;
-  console.Print(std::string(14, ' ') + "Select 0-" + std::to_string(list.found) +
-                "/9 > ");
+  console.Print(std::string(14, ' ') + "Select 0-" +
+                std::to_string(list.found) + "/9 > ");
   std::string answer = StdCopy(console.ReadAnswer(kAnswerLength));
   if (answer.empty()) return default_answer;
   int32_t choice = IntOf(answer);
@@ -105,7 +107,8 @@ void AskForPlayer(Console& console, LearnTable& learn,
   } else if (choice == 0) {
     player.id = kUnknownId;
   } else {
-    const std::string& display = list.candidates[static_cast<size_t>(choice - 1)];
+    const std::string& display =
+        list.candidates[static_cast<size_t>(choice - 1)];
     player.id = IdOf(display);
     player.name = NameOf(display);
   }

@@ -54,7 +54,8 @@ class Trigrams {
     bits_.assign((37 * 37 * 37 + 63) / 64, 0);
     for (size_t i = 0; i + 3 <= text.size(); ++i) {
       int32_t index = IndexOf(text.substr(i));
-      if (index >= 0) bits_[static_cast<size_t>(index) / 64] |= uint64_t{1} << (index % 64);
+      if (index >= 0)
+        bits_[static_cast<size_t>(index) / 64] |= uint64_t{1} << (index % 64);
     }
   }
   // False only when a text of |length| characters beginning with the piece
@@ -114,15 +115,17 @@ struct AnyPiece {
   bool MayHold(size_t, int32_t) const { return true; }
 };
 
-// The partition-exchange sort on entries lo..hi (1-based), highest first.
+// The partition-exchange sort on entries lo..hi, highest first. Entries
+// are numbered from 1: entry i is t[i - 1].
 void SortRange(ScoreEntry* t, int lo, int hi, int keep) {
-  const int16_t x = t[(lo + hi) / 2].score;
+  auto score = [t](int i) { return t[i - 1].score; };
+  const int16_t x = score((lo + hi) / 2);
   int i = lo, j = hi;
   do {
-    while (t[i].score > x) ++i;
-    while (t[j].score < x) --j;
+    while (score(i) > x) ++i;
+    while (score(j) < x) --j;
     if (i <= j) {
-      std::swap(t[i], t[j]);
+      std::swap(t[i - 1], t[j - 1]);
       ++i;
       --j;
     }
@@ -157,8 +160,8 @@ KeyWords WordsOf(std::string_view key) {
 MemberWords MemberWordsOf(std::string_view key) {
   KeyWords words = WordsOf(key);
   MemberWords member{key, words.w1, words.w2, words.w3, false};
-  size_t end_of_third = static_cast<size_t>(words.w3.data() - key.data()) +
-                        words.w3.size();
+  size_t end_of_third =
+      static_cast<size_t>(words.w3.data() - key.data()) + words.w3.size();
   member.more_than_three = !words.w3.empty() && end_of_third < key.size();
   return member;
 }
@@ -229,8 +232,8 @@ uint16_t Similarity(std::string_view reported, std::string_view member) {
     }
     score += 4;
   }
-  return FinishSimilarity(reported, member, StartsOf(member), score,
-                          longest, AnyPiece());
+  return FinishSimilarity(reported, member, StartsOf(member), score, longest,
+                          AnyPiece());
 }
 
 int16_t MatchClass(int best, int second) {
@@ -248,7 +251,7 @@ int16_t MatchClass(int best, int second) {
 
 void SortScores(std::vector<ScoreEntry>& table, int keep) {
   if (table.size() < 2) return;
-  SortRange(table.data() - 1, 1, static_cast<int>(table.size()), keep);
+  SortRange(table.data(), 1, static_cast<int>(table.size()), keep);
 }
 
 bool ForcedTop(const std::vector<int16_t>& scores, size_t keep,
@@ -331,8 +334,8 @@ void NameMatcher::AddWordScores(const KeyWords& words, bool* any_first_word) {
   for (size_t m = 0; m < words_.size(); ++m) {
     if ((presence_[m] & needed) != needed) continue;  // W1 cannot occur
     bool first = false;
-    scores_[m] = static_cast<int16_t>(scores_[m] +
-                                      WordScore(words, words_[m], &first));
+    scores_[m] =
+        static_cast<int16_t>(scores_[m] + WordScore(words, words_[m], &first));
     *any_first_word = *any_first_word || first;
   }
 }
@@ -359,7 +362,8 @@ int NameMatcher::MakeCandidateList(CandidateList& list) {
     return 0;
   }
   const int shown = std::clamp<int>(list.most_shown, 0, kCandidateRoom);
-  const size_t keep = std::min<size_t>(static_cast<size_t>(std::max(shown, 2)), n);
+  const size_t keep =
+      std::min<size_t>(static_cast<size_t>(std::max(shown, 2)), n);
   if (!ForcedTop(scores_, keep, table_)) {
     for (size_t k = 0; k < n; ++k) {
       table_[k] = ScoreEntry{static_cast<int16_t>(k + 1), scores_[k]};
@@ -367,9 +371,8 @@ int NameMatcher::MakeCandidateList(CandidateList& list) {
     SortScores(table_, static_cast<int>(keep));
   }
   list.match_class = MatchClass(table_[0].score, n >= 2 ? table_[1].score : 0);
-  for (size_t k = 0; k < static_cast<size_t>(shown) && k < n &&
-                     table_[k].score > 0;
-       ++k) {
+  for (size_t k = 0;
+       k < static_cast<size_t>(shown) && k < n && table_[k].score > 0; ++k) {
     list.candidates.push_back(
         workspace_.display[static_cast<size_t>(table_[k].member - 1)]);
     list.found = static_cast<int16_t>(k + 1);

@@ -36,8 +36,8 @@ class ItemFinder {
 
 bool OneLetterOf(const std::string& value, const char* allowed, char* letter) {
   std::string upper = NormCopy(value);
-  if (upper.size() != 1 || std::string_view(allowed).find(upper[0]) ==
-                               std::string_view::npos) {
+  if (upper.size() != 1 ||
+      std::string_view(allowed).find(upper[0]) == std::string_view::npos) {
     return false;
   }
   *letter = upper[0];

@@ -15,9 +15,9 @@ namespace zrk {
 // that tells capitals from small letters. The two names are cut to 63
 // characters.
 struct ParameterItems {
-  char game_type = 'O';      // "O" over the board, "P" correspondence
+  char game_type = 'O';  // "O" over the board, "P" correspondence
   std::string report_file;
-  char matching = 'O';       // "I" input Master, "O" output Master
+  char matching = 'O';  // "I" input Master, "O" output Master
   std::string editor_command;
 };
 

@@ -29,7 +29,8 @@ void SettleSettings(Console& console, PrepError& error, PrepSettings& settings,
     console.Bell();
     error.message = "Parameter file " + settings.parameter_file +
                     " is missing or corrupted. A new one";
-    error.data = "is being created. Please edit for changes after program Halt.";
+    error.data =
+        "is being created. Please edit for changes after program Halt.";
     WriteDefaultParameterFile(settings.parameter_file);
     return;
   }
@@ -38,8 +39,8 @@ void SettleSettings(Console& console, PrepError& error, PrepSettings& settings,
 
   settings.control_file = kPrepControlFileName;
   ControlProposal proposal = ReadControlProposal(settings.control_file);
-  settings.batch_file = proposal.batch_file.empty() ? AskBatchName(console)
-                                                    : proposal.batch_file;
+  settings.batch_file =
+      proposal.batch_file.empty() ? AskBatchName(console) : proposal.batch_file;
   int period = proposal.period;
   if (items.matching == 'O') ++period;
   settings.master_file = "ZRKM" + ZeroPad(period, 4) + ".txt";

@@ -63,8 +63,7 @@ void CheckGroups(PrepError& error, PrepWorkspace& workspace) {
       CutTournament(line);
     }
     if (!trouble.empty()) {
-      error.message =
-          trouble + " (group #" + std::to_string(i / 3 + 1) + ")";
+      error.message = trouble + " (group #" + std::to_string(i / 3 + 1) + ")";
       error.data = line;
       return;
     }
@@ -82,10 +81,9 @@ void ReadReportFile(PrepError& error, const PrepSettings& settings,
     error.message = "Could not open file " + settings.report_file;
     return;
   }
-  const std::string too_many = "Report file " + settings.report_file +
-                               " has more than " +
-                               std::to_string(kMaxReportLines) +
-                               " report lines";
+  const std::string too_many =
+      "Report file " + settings.report_file + " has more than " +
+      std::to_string(kMaxReportLines) + " report lines";
   while (!reader.AtEnd()) {
     std::string line = StdCopy(reader.ReadLine(kMaxLine));
     if (line.empty()) continue;

@@ -45,7 +45,7 @@ class KeyPlaces {
   static constexpr int kCodes = 38;  // 37 characters and an empty row
 
   size_t count_ = 0;
-  size_t stride_ = 0;  // members rounded up to a whole block
+  size_t stride_ = 0;            // members rounded up to a whole block
   std::vector<int8_t> lengths_;  // -1 for a member not prepared
   // Per character code and member: the positions (bit p - 1 for position
   // p) where the character stands in the key; and the bit of the position

@@ -44,10 +44,10 @@ TEST_F(LearnFileTest, UseRaisesTheCountAndOrdersTheFile) {
   table.Learn("NEW NAME", "9,9");
   table.Save();
   // Most used first; equal counts by the order they were read or added.
-  EXPECT_EQ((std::vector<std::string>{"5 [SMITH JOHN Q] [12345678901]",
-                                      "5 [DOE JANE] [2,1]",
-                                      "1 [NEW NAME] [9,9]"}),
-            Saved());
+  EXPECT_EQ(
+      (std::vector<std::string>{"5 [SMITH JOHN Q] [12345678901]",
+                                "5 [DOE JANE] [2,1]", "1 [NEW NAME] [9,9]"}),
+      Saved());
 }
 
 TEST_F(LearnFileTest, LearningAKnownKeyReplacesItsValue) {
@@ -71,19 +71,19 @@ TEST_F(LearnFileTest, DuplicateKeysKeepTheOneReadFirst) {
   ASSERT_TRUE(table.Lookup("AB", &value));
   EXPECT_EQ("first", value);
   table.Save();
-  EXPECT_EQ((std::vector<std::string>{"4 [AB] [first]", "2 [AC] [c]",
-                                      "2 [AA] [a]"}),
-            Saved());
+  EXPECT_EQ(
+      (std::vector<std::string>{"4 [AB] [first]", "2 [AC] [c]", "2 [AA] [a]"}),
+      Saved());
 }
 
 TEST_F(LearnFileTest, OneBadLineDropsTheWholeFile) {
   static const char* const kBad[] = {
       "0 [SMITH JOHN Q] [12345678901]",  // count not above 0
       "x [SMITH JOHN Q] [12345678901]",
-      "3 [SMITH JOHN Q] 12345678901",     // no second pair
-      "3 ] SMITH [ [1]",                  // "]" before "["
-      "3 [ ] [1]",                        // empty key
-      "",                                 // an empty file reads one line
+      "3 [SMITH JOHN Q] 12345678901",  // no second pair
+      "3 ] SMITH [ [1]",               // "]" before "["
+      "3 [ ] [1]",                     // empty key
+      "",                              // an empty file reads one line
   };
   for (const char* bad : kBad) {
     WriteLearnFile({"1 [DOE JANE] [2,1]", bad});

@@ -107,10 +107,10 @@ TEST(DialogueTest, NineTakesAnIdAndNameTypedUnderTheRuler) {
   console.AddAnswers("9\n 55,5       Brown,  Tom\n");
   Player player{"T. Brown", ""};
   AskForPlayer(console, learn, ThreeCandidates(3), player);
-  EXPECT_NE(std::string::npos,
-            console.output().find(
-                "/9 > \n > xx(ID)xxxxx xx(Name)xxxxxxxxxxxx([ID2])"
-                "xxxxxxxxxxxxxxxxxx <- Format\n > "));
+  EXPECT_NE(
+      std::string::npos,
+      console.output().find("/9 > \n > xx(ID)xxxxx xx(Name)xxxxxxxxxxxx([ID2])"
+                            "xxxxxxxxxxxxxxxxxx <- Format\n > "));
   EXPECT_EQ("55,5", player.id);
   EXPECT_EQ("Brown, Tom", player.name);
   std::string value;

@@ -18,9 +18,9 @@ TEST(NormalNameTest, KeepsBlanksDigitsAndCapitals) {
       {"SMITH JOHN Q", "SMITH JOHN Q"},
       {"de la Cruz, Jos\xe9", "DE LA CRUZ JOS"},
       {"SMITH, JOHN [123,4] extra", "SMITH JOHN"},
-      {"O'Neil,Pat", "ONEIL PAT"},       // only the first comma becomes a blank
+      {"O'Neil,Pat", "ONEIL PAT"},  // only the first comma becomes a blank
       {"A,B,C", "A BC"},
-      {"Smith[1]", "SMITH1"},            // a bracket without a blank before it
+      {"Smith[1]", "SMITH1"},  // a bracket without a blank before it
       {"  ...  ", ""},
       {"", ""},
   };
@@ -53,16 +53,16 @@ TEST(WordScoreTest, ScoresWordByWord) {
       // Particle W1: 25 + 100 + 500 ("DER"/"DEN" agree in 2 of 3) + 140.
       {"VAN DER BERG", "VAN DEN BERG", 765, true},
       {"SMITH JOHN Q", "SMITH JOHN Q", 1525, true},
-      {"SMITH JOHN", "SMITH JOHN Q", 725, true},        // W2 equal, K3 extra
-      {"SMITH J", "SMITH J Q", 325, true},               // one-letter W2
-      {"DE DI X", "DE DI Y", 125, true},                 // W2 a particle
-      {"SMITH JON", "SMITH JOHN", 700, true},            // 2 of 3 agree: 500
-      {"SMITH JOHNS", "SMITH JOHN", 700, true},          // 4 of 5: 500
-      {"SMITH JOHNNY", "SMITH JOHN", 600, true},         // 4 of 6: 400
-      {"SMITH JANE A", "SMITH JOHN ALAN", 280, true},    // first letters: 80
-      {"SMITH", "SMITHERS JOHN", 25, false},             // W1 inside the key
+      {"SMITH JOHN", "SMITH JOHN Q", 725, true},       // W2 equal, K3 extra
+      {"SMITH J", "SMITH J Q", 325, true},             // one-letter W2
+      {"DE DI X", "DE DI Y", 125, true},               // W2 a particle
+      {"SMITH JON", "SMITH JOHN", 700, true},          // 2 of 3 agree: 500
+      {"SMITH JOHNS", "SMITH JOHN", 700, true},        // 4 of 5: 500
+      {"SMITH JOHNNY", "SMITH JOHN", 600, true},       // 4 of 6: 400
+      {"SMITH JANE A", "SMITH JOHN ALAN", 280, true},  // first letters: 80
+      {"SMITH", "SMITHERS JOHN", 25, false},           // W1 inside the key
       {"SMITH", "JONES SMITH", 25, false},
-      {"SMITH JOHN", "SMITH JOHN A B", 0, false},        // more than 3 words
+      {"SMITH JOHN", "SMITH JOHN A B", 0, false},  // more than 3 words
       {"JON SMITH", "JOHN SMITH", 0, false},
   };
   for (const auto& c : cases) {
@@ -78,10 +78,9 @@ TEST(MatchClassTest, QuotientThresholds) {
   static const struct {
     int best, second, match_class;
   } cases[] = {
-      {316, 34, 9}, {400, 100, 9}, {399, 100, 8}, {360, 100, 8},
-      {320, 100, 7}, {280, 100, 6}, {240, 100, 5}, {200, 100, 4},
-      {160, 100, 3}, {120, 100, 2}, {101, 100, 1}, {100, 100, 0},
-      {50, 0, 9},  // no second score above 0
+      {316, 34, 9},  {400, 100, 9}, {399, 100, 8}, {360, 100, 8}, {320, 100, 7},
+      {280, 100, 6}, {240, 100, 5}, {200, 100, 4}, {160, 100, 3}, {120, 100, 2},
+      {101, 100, 1}, {100, 100, 0}, {50, 0, 9},  // no second score above 0
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.match_class, MatchClass(c.best, c.second))
@@ -183,7 +182,8 @@ std::string RandomKey(std::mt19937& random, size_t max_length) {
 TEST(MatchTest, PreparedWalkAgreesWithTheTextWalk) {
   std::mt19937 random(7);
   std::vector<std::string> names;
-  for (int m = 0; m < 403; ++m) names.push_back(RandomKey(random, m % 5 ? 12 : 45));
+  for (int m = 0; m < 403; ++m)
+    names.push_back(RandomKey(random, m % 5 ? 12 : 45));
   names.push_back(std::string(70, 'A') + " B");  // too long to prepare
   PrepWorkspace members = MembersNamed(names);
   for (int r = 0; r < 200; ++r) {
@@ -210,7 +210,8 @@ TEST(MatchTest, PreparedWalkAgreesWithTheTextWalk) {
     }
     SortScores(table, static_cast<int>(table.size()));
     for (int k = 0; k < list.found; ++k) {
-      EXPECT_EQ(members.display[static_cast<size_t>(table[static_cast<size_t>(k)].member - 1)],
+      EXPECT_EQ(members.display[static_cast<size_t>(
+                    table[static_cast<size_t>(k)].member - 1)],
                 list.candidates[static_cast<size_t>(k)])
           << reported << " candidate " << k + 1;
     }

@@ -105,15 +105,16 @@ TEST(ReportParserTest, MissingFileAndTooManyLines) {
 }
 
 TEST(ReportParserTest, SplitsAtTheMark) {
-  Parsed parsed = Parse("Smith J - Jones K\nx\n1-0\nSmith-Brown - Jones\nx\n1-0\n");
+  Parsed parsed =
+      Parse("Smith J - Jones K\nx\n1-0\nSmith-Brown - Jones\nx\n1-0\n");
   PlayerNames first = SplitPlayerLine(parsed.workspace.report_lines[0]);
   EXPECT_EQ("Smith J", first.white);
   EXPECT_EQ("Jones K", first.black);
   PlayerNames second = SplitPlayerLine(parsed.workspace.report_lines[3]);
   EXPECT_EQ("Smith-Brown", second.white);
   EXPECT_EQ("Jones", second.black);
-  std::string long_line = std::string(70, 'W') + " " + kSeparatorMark + " " +
-                          std::string(70, 'B');
+  std::string long_line =
+      std::string(70, 'W') + " " + kSeparatorMark + " " + std::string(70, 'B');
   PlayerNames cut = SplitPlayerLine(long_line);
   EXPECT_EQ(std::string(60, 'W'), cut.white);
   EXPECT_EQ(std::string(60, 'B'), cut.black);

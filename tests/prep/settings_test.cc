@@ -13,9 +13,10 @@ using testing::ScratchDir;
 std::vector<std::string> ParameterLines(const std::string& game_type,
                                         const std::string& matching,
                                         const std::string& editor) {
-  return {"File: ZRKParm.txt", "", "* Game type", "", game_type, "",
-          "* Source file", "\t Games/May Report.TXT ", "* Name matching", "",
-          matching, "", "* Editor", "", editor, "[end of file]"};
+  return {"File: ZRKParm.txt", "", "* Game type",   "",
+          game_type,           "", "* Source file", "\t Games/May Report.TXT ",
+          "* Name matching",   "", matching,        "",
+          "* Editor",          "", editor,          "[end of file]"};
 }
 
 TEST(ParameterFileTest, ReadsTheFourItems) {
@@ -37,9 +38,9 @@ TEST(ParameterFileTest, BadFiles) {
   } cases[] = {
       {"OTB", "O", "vi"},  // more than one character
       {"X", "O", "vi"},
-      {"*O", "O", "vi"},   // a value line may begin with an asterisk
-      {"O", "", "vi"},     // an empty line is skipped: "* Editor" is taken
-      {"O", "O", "v"},     // an editor of one character
+      {"*O", "O", "vi"},  // a value line may begin with an asterisk
+      {"O", "", "vi"},    // an empty line is skipped: "* Editor" is taken
+      {"O", "O", "v"},    // an editor of one character
   };
   for (const auto& c : cases) {
     ScratchDir dir;
@@ -72,16 +73,17 @@ TEST(ControlProposalTest, NextBatchOfThePeriod) {
     int period;
     const char* batch_file;
   } cases[] = {
-      {{"File: ZRKCtrl.txt", "* Run type", "", "T", "* Input period",
-        "0015", "* Next batch", "04", "RUN INFORMATION"},
-       15, "MAR05.txt"},
+      {{"File: ZRKCtrl.txt", "* Run type", "", "T", "* Input period", "0015",
+        "* Next batch", "04", "RUN INFORMATION"},
+       15,
+       "MAR05.txt"},
       {{"*", "F", "*", "0036", "*", "05"}, 36, "DEC06.txt"},
       {{"*", "F", "*", "0036", "*", "99"}, 36, "DEC**.txt"},
-      {{"*", "T", "*", "15"}, 0, ""},           // the period needs 4 digits
+      {{"*", "T", "*", "15"}, 0, ""},               // the period needs 4 digits
       {{"*", "t", "*", "0015", "*", "04"}, 0, ""},  // run type is case-exact
       {{"*", "T", "*", "0015", "*", "4"}, 15, ""},
       {{"*", "T", "*", "0015", "*", "00"}, 15, ""},
-      {{"*", "T", "*", "0015"}, 15, ""},        // the file ends first
+      {{"*", "T", "*", "0015"}, 15, ""},  // the file ends first
   };
   for (const auto& c : cases) {
     ScratchDir dir;

@@ -43,17 +43,15 @@ class PrepRunTest : public ::testing::Test {
                      "* Name matching", "O", "* Editor", "true"});
     // Period 12 with batch 3 run last: the next batch is DEC04.txt, and
     // names are matched against the output Master of period 13.
-    dir_.WriteLines("ZRKCtrl.txt",
-                    {"", "File: ZRKCtrl.txt", "* Run type", "", "T", "",
-                     "* Input period (Dec-95)", "", "0012", "",
-                     "* Next batch (DEC03)", "", "03", "",
-                     "RUN INFORMATION AND HISTORY"});
-    dir_.WriteLines("ZRKM0013.txt",
-                    {MasterLine("  1234,5", "SMITH, JOHN"),
-                     MasterLine("  2222,1", "JONES, KAREN"),
-                     MasterLine("  3333,3", "VAN DEN BERG"),
-                     MasterLine("  4444,4", "SMITH, JANE"),
-                     MasterLine("  5555,5", "BROWN, ALAN")});
+    dir_.WriteLines("ZRKCtrl.txt", {"", "File: ZRKCtrl.txt", "* Run type", "",
+                                    "T", "", "* Input period (Dec-95)", "",
+                                    "0012", "", "* Next batch (DEC03)", "",
+                                    "03", "", "RUN INFORMATION AND HISTORY"});
+    dir_.WriteLines("ZRKM0013.txt", {MasterLine("  1234,5", "SMITH, JOHN"),
+                                     MasterLine("  2222,1", "JONES, KAREN"),
+                                     MasterLine("  3333,3", "VAN DEN BERG"),
+                                     MasterLine("  4444,4", "SMITH, JANE"),
+                                     MasterLine("  5555,5", "BROWN, ALAN")});
   }
 
   ProgramResult Run(const std::string& answers) {
@@ -110,8 +108,8 @@ TEST_F(PrepRunTest, LearnedExactMatchedAndAskedPlayers) {
     return " " + line + "\n";
   };
   EXPECT_NE(std::string::npos,
-            out.find("\n\n" + game_line("Smith, John", "OPEN", "Jones, Karen",
-                                        "1-0") +
+            out.find("\n\n" +
+                     game_line("Smith, John", "OPEN", "Jones, Karen", "1-0") +
                      game_line("Van Der Berg", "CLUB", "J. Brown", "1/2") +
                      game_line("Smith", "X", "Nobody Known", "   ")));
   std::string final_names(75, ' ');
@@ -177,19 +175,33 @@ TEST_F(PrepRunTest, EndOfInputAtTheExistsQuestionLeavesTheOldBatch) {
 
 TEST_F(PrepRunTest, MissingOrBadParameterFileIsReplacedByTheDefault) {
   const std::string expected_file = CrLf(
-      {"File: ZRKParm.txt", "",
+      {"File: ZRKParm.txt",
+       "",
        "PROGRAM ZRKPREP PARAMETER FILE - default files and setting for "
        "conversion",
        " of unformatted game reports to column-adjusted ZRKMAIN batch "
        "transaction",
-       " files, i.e., MMMBB.TXT (MMM=Month; BB=Batch sequence).", "",
+       " files, i.e., MMMBB.TXT (MMM=Month; BB=Batch sequence).",
+       "",
        " Change any of the three item entries on lines which follow a",
-       " starting-asterisk line.", "",
-       "* Game type (O=OTB; P=Correspondence)", "", "O", "",
+       " starting-asterisk line.",
+       "",
+       "* Game type (O=OTB; P=Correspondence)",
+       "",
+       "O",
+       "",
        "* Source file for free-formatted game reports (disk:\\path\\filename)",
-       "", "c:\\ciswin\\wincim\\untitled.txt", "",
-       "* Name matching (I=use Input Master; O=use Output Master)", "", "O",
-       "", "* Editor (NotePad / DeskEdit / etc.)", "", "NotePad", "",
+       "",
+       "c:\\ciswin\\wincim\\untitled.txt",
+       "",
+       "* Name matching (I=use Input Master; O=use Output Master)",
+       "",
+       "O",
+       "",
+       "* Editor (NotePad / DeskEdit / etc.)",
+       "",
+       "NotePad",
+       "",
        "[end of file]"});
   const std::string expected_out =
       std::string(kBanner) +
@@ -320,9 +332,9 @@ TEST_F(PrepRunTest, ThreeHundredGamesAgainstSixteenThousandMembers) {
   dir_.Write("games.txt", games);
   auto start = std::chrono::steady_clock::now();
   ProgramResult result = Run(answers + "n\n\n");
-  double seconds = std::chrono::duration<double>(
-                       std::chrono::steady_clock::now() - start)
-                       .count();
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(333u * 3, dir_.ReadLines("DEC04.txt").size());
   if (!SanitizedOrDebug()) {
