@@ -1,8 +1,8 @@
 // The preparation program run for real in a scratch working folder, with
 // the officer's answers on standard input.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
-#include <chrono>
 #include <random>
 
 #include "support/program_runner.h"
@@ -301,6 +301,15 @@ TEST_F(PrepRunTest, AnEditorThatCannotBeStartedIsReported) {
   EXPECT_EQ(0u, dir_.Read("DEC04.txt").find("\r\nP1: 1234,5"));
 }
 
+// User and system time of the finished child processes so far.
+double ChildSeconds() {
+  rusage usage;
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) /
+             1e6;
+}
+
 bool SanitizedOrDebug() {
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
   return true;
@@ -330,15 +339,15 @@ TEST_F(PrepRunTest, ThreeHundredGamesAgainstSixteenThousandMembers) {
     answers += "0\n0\n";
   }
   dir_.Write("games.txt", games);
-  auto start = std::chrono::steady_clock::now();
+  // Processor time of the run, so that other tests running beside it do
+  // not count.
+  double before = ChildSeconds();
   ProgramResult result = Run(answers + "n\n\n");
-  double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
+  double seconds = ChildSeconds() - before;
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(333u * 3, dir_.ReadLines("DEC04.txt").size());
   if (!SanitizedOrDebug()) {
-    EXPECT_LT(seconds, 0.5);
+    EXPECT_LT(seconds, 0.5) << "processor seconds";
   }
 }
 
