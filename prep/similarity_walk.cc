@@ -125,7 +125,8 @@ KeyPlaces::KeyPlaces(const std::vector<std::string>& keys)
       after_first_(static_cast<size_t>(kCodes) * stride_, 1),
       short_places_(static_cast<size_t>(kCodes) * stride_, 0),
       short_after_first_(static_cast<size_t>(kCodes) * stride_, 1),
-      short_block_(stride_ / kBlock, true) {
+      short_block_(stride_ / kBlock, true),
+      side_by_side_(HasSideBySide()) {
   for (size_t m = 0; m < count_; ++m) {
     const std::string& key = keys[m];
     if (key.size() > kShortKey) short_block_[m / kBlock] = false;
@@ -172,7 +173,7 @@ void KeyPlaces::WalkAll(std::string_view reported,
   };
   std::array<WalkResult, kBlock> block;
   for (size_t m0 = 0; m0 < stride_; m0 += kBlock) {
-    if (!HasSideBySide()) {
+    if (!side_by_side_) {
       for (size_t m = m0; m < m0 + kBlock; ++m) {
         if (lengths_[m] >= 0) {
           block[m - m0] =

@@ -41,6 +41,10 @@ class KeyPlaces {
   void WalkAll(std::string_view reported,
                std::vector<WalkResult>& results) const;
 
+  // Whether members are walked side by side (on by default where the
+  // processor has the vector instructions); off walks them one by one.
+  void set_side_by_side(bool on) { side_by_side_ = on && side_by_side_; }
+
  private:
   static constexpr int kCodes = 38;  // 37 characters and an empty row
 
@@ -56,6 +60,7 @@ class KeyPlaces {
   std::vector<uint32_t> short_places_;
   std::vector<uint32_t> short_after_first_;
   std::vector<bool> short_block_;  // every key of the block is short
+  bool side_by_side_;
 };
 
 }  // namespace zrk

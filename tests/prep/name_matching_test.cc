@@ -218,6 +218,27 @@ TEST(MatchTest, PreparedWalkAgreesWithTheTextWalk) {
   }
 }
 
+TEST(KeyPlacesTest, SideBySideWalkEqualsTheWalkOneByOne) {
+  std::mt19937 random(5);
+  std::vector<std::string> keys;
+  // Short and long keys mixed, so that both vector widths are used.
+  for (int m = 0; m < 203; ++m)
+    keys.push_back(RandomKey(random, m % 7 ? 20 : 62));
+  KeyPlaces side_by_side(keys);
+  KeyPlaces one_by_one(keys);
+  one_by_one.set_side_by_side(false);
+  std::vector<WalkResult> a(keys.size()), b(keys.size());
+  for (int r = 0; r < 100; ++r) {
+    std::string reported = RandomKey(random, 40);
+    side_by_side.WalkAll(reported, a);
+    one_by_one.WalkAll(reported, b);
+    for (size_t m = 0; m < keys.size(); ++m) {
+      ASSERT_EQ(a[m].score, b[m].score) << reported << " / " << keys[m];
+      ASSERT_EQ(a[m].longest, b[m].longest) << reported << " / " << keys[m];
+    }
+  }
+}
+
 TEST(SortScoresTest, PartitionSortAsWrittenOnSmallTables) {
   // Equal scores keep the order the partition-exchange sort gives.
   std::vector<ScoreEntry> table = {{1, 5}, {2, 7}, {3, 5}, {4, 7}, {5, 1}};
