@@ -2,6 +2,7 @@
 // the officer's answers on standard input.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -254,6 +255,29 @@ TEST_F(PrepRunTest, StepErrorsStopBeforeAnythingIsWritten) {
     EXPECT_EQ(std::string(kBanner) + c.shown + "\n Done. Press enter... ",
               result.out);
     EXPECT_EQ(before, dir_.Snapshot());
+  }
+}
+
+TEST_F(PrepRunTest, AWorkFileThatCannotBeWrittenStopsTheRun) {
+  for (bool full_disk : {false, true}) {
+    SetUp();
+    dir_.Remove("~QTWTEMP.TMP");
+    if (full_disk) {
+      ASSERT_EQ(0, symlink("/dev/full", dir_.PathOf("~QTWTEMP.TMP").c_str()));
+    } else {
+      dir_.MakeFolder("~QTWTEMP.TMP");
+    }
+    dir_.WriteLines("ZRKLearn.txt", {"1 [SOMEONE ELSE] [7,7]"});
+    OneExactGame();
+    ProgramResult result = Run("");
+    EXPECT_EQ(0, result.status);
+    // A full disk shows up only when the games have been worked.
+    EXPECT_EQ(full_disk, result.out.find("Jones, Karen") != std::string::npos);
+    EXPECT_NE(std::string::npos,
+              result.out.find("\n Error\n Error while writing. Disk full?\n"
+                              "\n Done. Press enter... "));
+    EXPECT_EQ(CrLf({"1 [SOMEONE ELSE] [7,7]"}), dir_.Read("ZRKLearn.txt"));
+    EXPECT_FALSE(dir_.Exists("DEC04.txt"));
   }
 }
 
