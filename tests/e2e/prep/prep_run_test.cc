@@ -55,8 +55,9 @@ class PrepRunTest : public ::testing::Test {
                                      MasterLine("  5555,5", "BROWN, ALAN")});
   }
 
-  ProgramResult Run(const std::string& answers) {
-    ProgramResult result = RunProgramIn("ZRKPrep", dir_.path(), answers, 20);
+  ProgramResult Run(const std::string& answers, int timeout_seconds = 20) {
+    ProgramResult result =
+        RunProgramIn("ZRKPrep", dir_.path(), answers, timeout_seconds);
     EXPECT_FALSE(result.timed_out);
     return result;
   }
@@ -366,7 +367,8 @@ TEST_F(PrepRunTest, ThreeHundredGamesAgainstSixteenThousandMembers) {
   // Processor time of the run, so that other tests running beside it do
   // not count.
   double before = ChildSeconds();
-  ProgramResult result = Run(answers + "n\n\n");
+  // Checked builds run it many times slower.
+  ProgramResult result = Run(answers + "n\n\n", 120);
   double seconds = ChildSeconds() - before;
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(333u * 3, dir_.ReadLines("DEC04.txt").size());
