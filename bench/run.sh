@@ -176,9 +176,10 @@ time_scenario() {  # pool_dir run_dir program_command limit_command_file json
   local pool=$1 run=$2 cmd=$3 limit=$4 json=$5
   local prepare="rm -rf '$run' && cp -r '$pool' '$run'"
   if [ $HAVE_HYPERFINE = 1 ]; then
-    $PIN hyperfine --style none --runs "$RUNS" --warmup 2 \
+    $PIN hyperfine --style none -i --runs "$RUNS" --warmup 2 \
       --prepare "$prepare" --export-json "$json" \
-      "cd '$run' && $cmd" "cd '$run' && $(cat "$limit")" >/dev/null
+      "cd '$run' && $cmd" "cd '$run' && $(cat "$limit")" >/dev/null \
+      2>"$json.log" || { cat "$json.log" >&2; return 1; }
   else
     $PIN python3 "$BENCH/bench_report.py" loop --runs "$RUNS" --warmup 2 \
       --prepare "$prepare" --json "$json" \
