@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "support/scratch_dir.h"
 
 namespace zrk {
@@ -13,7 +15,9 @@ using testing::ScratchDir;
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_dir_ = get_current_dir_name();
+    char* here = get_current_dir_name();
+    old_dir_ = here;
+    free(here);
     ASSERT_EQ(0, chdir(dir_.path().c_str()));
   }
   void TearDown() override { ASSERT_EQ(0, chdir(old_dir_.c_str())); }

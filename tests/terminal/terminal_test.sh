@@ -40,14 +40,20 @@ wait_for() {
   screen | grep .
   exit 1
 }
-start() { T new-window -d -t zrk:1 -c "$work/pool" "$build/$1"; }
+# The exit status goes through a file: tmux cannot always tell it (a
+# sanitizer build starts its program anew under the same process).
+start() {
+  rm -f "$work/status"
+  T new-window -d -t zrk:1 -c "$work/pool" "'$build/$1'; echo \$? > '$work/status'"
+}
 ended_cleanly() {
   for _ in $(seq 50); do
     [ "$(T display -p -t zrk:1 '#{pane_dead}')" = 1 ] && break
     sleep 0.1
   done
-  [ "$(T display -p -t zrk:1 '#{pane_dead} #{pane_dead_status}')" = "1 0" ] \
-    || fail "$1 did not end with status 0 after the final wait"
+  state="$(T display -p -t zrk:1 '#{pane_dead}') $(cat "$work/status" 2>/dev/null)"
+  [ "$state" = "1 0" ] \
+    || { fail "$1 did not end with status 0 after the final wait ($state)"; screen | grep .; }
   T kill-window -t zrk:1
 }
 
