@@ -30,16 +30,28 @@ std::vector<std::string> BatchLines(const std::string& source) {
   return lines;
 }
 
-// True when the file's last byte is not a line feed, so that a line
-// appended to it would run on from its last line.
-bool EndsInsideLine(const std::string& path) {
+// What the file lacks of a final line end, so that a line appended to it
+// would not run on from its last line: nothing when it is empty or ends in
+// a line feed, the line feed alone when a carriage return already stands
+// at its end, otherwise a whole line end.
+std::string MissingLineEnd(const std::string& path) {
   int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return "";
   char last = '\n';
   off_t size = ::lseek(fd, 0, SEEK_END);
   if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
   ::close(fd);
-  return last != '\n';
+  if (last == '\n') return "";
+  return last == '\r' ? "\n" : "\r\n";
+}
+
+// Adds |bytes| to the end of the file; false when they could not be written.
+bool AppendBytes(const std::string& path, const std::string& bytes) {
+  int fd = ::open(ResolveName(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) ==
+            static_cast<ssize_t>(bytes.size());
+  return ::close(fd) == 0 && ok;
 }
 
 // A refusal: nothing has been touched.
@@ -81,10 +93,12 @@ void BackUpBatch(const std::string& source, const std::string& backup) {
 
 void AppendBatch(const std::string& source, const std::string& destination) {
   std::vector<std::string> lines = BatchLines(source);
-  bool run_on = EndsInsideLine(destination);
+  std::string line_end = MissingLineEnd(destination);
+  if (!line_end.empty() && !AppendBytes(destination, line_end)) {
+    throw FatalError(kWriteError);
+  }
   AppendFile out;
   if (!out.Open(destination)) throw FatalError(kWriteError);
-  if (run_on) out.WriteLine("");
   for (const std::string& line : lines) out.WriteLine(line);
   if (!out.Close()) throw FatalError(kWriteError);
 }

@@ -77,12 +77,18 @@ TEST_F(ConsolidationTest, ABatchThatCannotBeReadIsFatal) {
 }
 
 TEST_F(ConsolidationTest, AnAppendedBatchStartsOnALineOfItsOwn) {
-  // A batch edited by hand may end without a line end; the first line of
-  // the next batch must not run on from its last line.
-  dir_.Write("MAR01.txt", "P1: a\r\nP2: b");
-  dir_.WriteLines("MAR02.txt", {"P1: c", "P2: d"});
-  AppendBatch("MAR02.TXT", "MAR01.TXT");
-  EXPECT_EQ(CrLf({"P1: a", "P2: b", "P1: c", "P2: d"}), dir_.Read("MAR01.txt"));
+  // A batch edited by hand may end without a line end, or with half of
+  // one; the first line of the next batch must not run on from its last
+  // line, nor may that line keep a stray carriage return.
+  for (const char* first : {"P1: a\r\nP2: b\r\n", "P1: a\r\nP2: b",
+                            "P1: a\r\nP2: b\r"}) {
+    dir_.Write("MAR01.txt", first);
+    dir_.WriteLines("MAR02.txt", {"P1: c", "P2: d"});
+    AppendBatch("MAR02.TXT", "MAR01.TXT");
+    EXPECT_EQ(CrLf({"P1: a", "P2: b", "P1: c", "P2: d"}),
+              dir_.Read("MAR01.txt"))
+        << first;
+  }
 }
 
 TEST_F(ConsolidationTest, ABackupThatCannotBeWrittenStopsBeforeAnyAppend) {
