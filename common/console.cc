@@ -137,8 +137,9 @@ void Console::ShowMessageWindow(const std::string& message) {
     if (c == '\r' || c == '\n') c = ' ';
   }
   std::string rule = "+" + std::string(text.size() + 2, '-') + "+\n";
+  // The window is new, never already visible, so it is shown without a
+  // beep.
   PutError(rule + "| " + text + " |\n" + rule);
-  Bell();
   std::string ignored;
   ReadOrEnd(kMaxShortText, &ignored);
 }

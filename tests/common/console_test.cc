@@ -68,6 +68,11 @@ TEST(FatalPathTest, EnterAloneGivesZeroTypedTextGives999) {
               }));
     EXPECT_NE(std::string::npos,
               console.errors().find("| Not a standard string |"));
+    // The message window is drawn on standard error; the console itself
+    // carries no bell for it.
+    EXPECT_EQ("\nTerminating Error: Not a standard string\n"
+              "Press Enter to Halt...",
+              console.output());
   }
   {
     ScriptedConsole console;  // end of input counts as Enter
