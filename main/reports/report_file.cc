@@ -1,5 +1,6 @@
 #include "main/reports/report_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/files.h"
@@ -10,9 +11,14 @@ namespace zrk {
 namespace {
 
 // A report the officer has made read-only is not replaced behind his back.
+// The owner's write permission is read from the file's mode as well, since
+// the superuser may write to any file and would otherwise replace it.
 bool ReadOnly(const std::string& name) {
   std::string real = ResolveName(name);
-  return access(real.c_str(), F_OK) == 0 && access(real.c_str(), W_OK) != 0;
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0) return false;
+  if (access(real.c_str(), W_OK) != 0) return true;
+  return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
 }  // namespace
@@ -26,10 +32,23 @@ bool CreateReport(const std::vector<std::string>& lines) {
 }
 
 bool AppendToReport(const std::vector<std::string>& lines) {
+  const std::string real = ResolveName(kRatingReportName);
+  struct stat before;
+  const bool existed = stat(real.c_str(), &before) == 0;
   AppendFile file;
   if (!file.Open(kRatingReportName)) return false;
   for (const std::string& line : lines) file.WriteLine(line);
-  return file.Close();
+  if (file.Close()) return true;
+  // A part that could not be written whole is taken out again: the report
+  // ends with the last part written in full, as when the file could not be
+  // opened at all.
+  if (!existed) {
+    unlink(real.c_str());
+  } else if (S_ISREG(before.st_mode) &&
+             truncate(real.c_str(), before.st_size) != 0) {
+    // The part stays half written; its failure is reported all the same.
+  }
+  return false;
 }
 
 void AddLines(std::vector<std::string>& lines,

@@ -14,7 +14,7 @@ namespace zrk {
 bool CreateReport(const std::vector<std::string>& lines);
 
 // Appends |lines| to the report. False when it cannot be opened or a write
-// fails.
+// fails; the report then ends as it did before, with nothing of |lines|.
 bool AppendToReport(const std::vector<std::string>& lines);
 
 // Appends |more| to |lines|.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "common/periods.h"
 #include "main/reports/games_in_progress.h"
@@ -187,6 +189,29 @@ TEST_F(PublishTest, AFailedPartKeepsWhatWasWrittenBefore) {
   Publish();
   EXPECT_EQ("ID:       8,8 in ZRKG0013.txt is not on Master", run_.error);
   EXPECT_EQ(7u, dir_.ReadLines("RptRate.txt").size());  // part 1 only
+}
+
+// The disk fills up while part 2 is being appended: the report keeps part 1
+// as it was, with no half-written part after it.
+TEST_F(PublishTest, APartCutShortByAFullDiskIsTakenOutAgain) {
+  WritePieces();
+  gips_ = {MakeGip("      2,1", "      3,1", 13)};
+  WriteMemberList(run_, members_);
+  ASSERT_EQ("", run_.error);
+  const std::string part1 = dir_.Read("RptRate.txt");
+
+  struct rlimit old_limit;
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old_limit));
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = part1.size() + 10;
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+  WriteGamesInProgress(run_, members_, gips_);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &old_limit));
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ("Could not append part 2 RptRate.txt", run_.error);
+  EXPECT_EQ(part1, dir_.Read("RptRate.txt"));
 }
 
 }  // namespace

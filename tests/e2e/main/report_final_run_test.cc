@@ -2,6 +2,7 @@
 // pool of December 1995 with games completed, started and in progress, new
 // and returning members, and the header and trailer pieces in "Hdrs".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -241,6 +242,24 @@ TEST(ReportFinalRunTest, AReportThatCannotBeWrittenEndsTheRunWithAnError) {
   for (const auto& entry : dir.Snapshot()) {
     EXPECT_NE(0u, entry.first.rfind("RptRate.txt", 0)) << entry.first;
   }
+}
+
+// A report the ratings officer has made read-only is refused, also when the
+// run has the rights to write over it, and keeps last month's contents.
+TEST(ReportFinalRunTest, AReadOnlyReportIsRefusedAndKept) {
+  ScratchDir dir;
+  WritePool(dir);
+  WriteGamesAndResults(dir);
+  WritePieces(dir);
+  dir.WriteLines("RptRate.txt", {"Last month's report"});
+  ASSERT_EQ(0, chmod(dir.PathOf("RptRate.txt").c_str(), 0444));
+  auto result = RunProgramIn("ZRKMain", dir.path(), kFinalRun);
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(
+      " >    01 F 0012\n\n Error: Could not write RptRate.txt\n Terminating "
+      "run\n\n Done. Press Enter...",
+      result.out.substr(result.out.rfind(" >    ")));
+  EXPECT_EQ(CrLf({"Last month's report"}), dir.Read("RptRate.txt"));
 }
 
 }  // namespace
