@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace zrk::fuzz {
@@ -32,10 +34,57 @@ void ClearWorkFolder() {
   }
 }
 
+std::string ReadBack(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool Exists(const std::string& name) {
+  std::error_code ignored;
+  return std::filesystem::exists(name, ignored);
+}
+
+bool TemporaryLeft() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().filename().string().rfind('.', 0) == 0) return true;
+  }
+  return false;
+}
+
 std::pair<std::string_view, std::string_view> SplitAtNul(std::string_view text) {
   size_t nul = text.find('\0');
   if (nul == std::string_view::npos) return {text, std::string_view()};
   return {text.substr(0, nul), text.substr(nul + 1)};
+}
+
+std::vector<std::string_view> SplitParts(std::string_view text, size_t count) {
+  std::vector<std::string_view> parts;
+  while (parts.size() + 1 < count) {
+    auto [head, rest] = SplitAtNul(text);
+    parts.push_back(head);
+    if (head.size() == text.size()) {
+      text = std::string_view();
+      break;
+    }
+    text = rest;
+  }
+  parts.push_back(text);
+  parts.resize(count);
+  return parts;
+}
+
+std::string CrLfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "oracle broken: %s\n", what);
+  std::abort();
 }
 
 }  // namespace zrk::fuzz

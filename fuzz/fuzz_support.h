@@ -1,5 +1,6 @@
 // What the fuzz targets share: a private working folder to lay the input
-// down as the file a program reads, and a cap on input sizes.
+// down as the file a program reads, a cap on input sizes, and the checks
+// that stop the fuzzer when an oracle breaks.
 #ifndef ZRK_FUZZ_FUZZ_SUPPORT_H_
 #define ZRK_FUZZ_FUZZ_SUPPORT_H_
 
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zrk::fuzz {
 
@@ -18,6 +21,12 @@ void EnterWorkFolder();
 void WriteInput(const std::string& name, std::string_view bytes);
 // Removes every file of the working folder.
 void ClearWorkFolder();
+// The bytes of |name| in the working folder; empty when it is missing.
+std::string ReadBack(const std::string& name);
+// True when |name| exists in the working folder.
+bool Exists(const std::string& name);
+// True when a temporary file of the file layer (".<name>.XXXXXX") is left.
+bool TemporaryLeft();
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data),
@@ -27,6 +36,17 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
 // Splits |text| at the first NUL byte into two inputs (for targets that
 // read two files or a file and answers).
 std::pair<std::string_view, std::string_view> SplitAtNul(std::string_view text);
+// Splits |text| at its first |count| - 1 NUL bytes into |count| inputs; the
+// missing ones are empty.
+std::vector<std::string_view> SplitParts(std::string_view text, size_t count);
+
+// Lines joined with carriage return + line feed after each: the form the
+// programs write.
+std::string CrLfLines(const std::vector<std::string>& lines);
+
+// Stops the fuzzer with |what| on standard error when |ok| is false: an
+// oracle broke.
+void Require(bool ok, const char* what);
 
 }  // namespace zrk::fuzz
 

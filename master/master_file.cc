@@ -93,7 +93,13 @@ bool ParseMasterLine(const std::string& raw_line, int record_number,
   m.record_number = static_cast<int16_t>(record_number);
   m.id = Field(line, kIdFirst, kIdReadLast);
   AlignId(m.id);
-  if (m.id.size() > static_cast<size_t>(kMaxIdLength)) m.id.resize(kMaxIdLength);
+  // An ID read from all 12 columns is cut to its 11; a blank the cut leaves
+  // at the end goes too, as in every canonical ID, so that transactions find
+  // the member and the next Master gives the same ID back.
+  if (m.id.size() > static_cast<size_t>(kMaxIdLength)) {
+    m.id.resize(kMaxIdLength);
+    TrimRight(m.id);
+  }
   m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);
   m.rating_at_load = m.rating;
   m.games = NumberField<int16_t>(line, kGamesColumn, kGamesReadLast);

@@ -24,7 +24,11 @@ constexpr int kGipNameWidth = 8;
 std::string IdOf(const std::string& line, int first, int last) {
   std::string id = TrimRightCopy(Columns(line, first, last));
   AlignId(id);
-  if (id.size() > static_cast<size_t>(kMaxIdLength)) id.resize(kMaxIdLength);
+  // Cut to 11 like a Master ID, without a blank left at the end.
+  if (id.size() > static_cast<size_t>(kMaxIdLength)) {
+    id.resize(kMaxIdLength);
+    TrimRight(id);
+  }
   return id;
 }
 

@@ -104,6 +104,21 @@ TEST_F(MasterFileTest, OddFieldsLoadWithoutAMessage) {
   EXPECT_EQ("SMITH, JOHN", table_.At(4).name);
 }
 
+TEST_F(MasterFileTest, AnIdCutToElevenCharactersEndsWithoutABlank) {
+  // Columns 1 to 12 hold an aligned ID with a stray character in column 12;
+  // the cut to 11 would leave a blank at the end, which no transaction's ID
+  // carries and the next Master would lose.
+  ASSERT_TRUE(Load({Put(kRegular, 1, "  1006A2 $ )")})) << run_.error;
+  EXPECT_EQ("  1006A2 $", table_.At(1).id);
+  WriteMaster(table_, run_);
+  ASSERT_EQ("", run_.error);
+  RunState next;
+  next.input_master_name = "ZRKM0013.txt";
+  MemberTable again;
+  ASSERT_TRUE(LoadMaster(again, next)) << next.error;
+  EXPECT_EQ("  1006A2 $", again.At(1).id);
+}
+
 TEST_F(MasterFileTest, BadRecordsNameTheirReason) {
   const std::string blanks(12, ' ');
   static const std::string kNoSum = "provisional rating sum field invalid";

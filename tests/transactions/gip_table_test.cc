@@ -218,6 +218,16 @@ TEST_F(GipFileTest, BadLinesStopTheLoadWithTheirMessages) {
   }
 }
 
+TEST_F(GipFileTest, AStrayCharacterInColumnTwelveLeavesTheIdFindable) {
+  // The loader reads an ID from 12 columns and keeps 11: the blanks the cut
+  // leaves at the end are not part of the ID.
+  std::string line = GipLine(kA, kC, "W B AB  0011");
+  line[11] = 'x';
+  dir.Write("ZRKG0012.txt", CrLf({line}));
+  ASSERT_TRUE(LoadGipFile(members, gips, run)) << run.error;
+  EXPECT_EQ(kA, gips[0].first_id);
+}
+
 TEST_F(GipFileTest, MoreGamesThanTheTableHoldsStopTheLoad) {
   std::vector<std::string> lines(kMaxGips, GipLine(kA, kC, "W B AB  0011"));
   dir.Write("ZRKG0012.txt", CrLf(lines));

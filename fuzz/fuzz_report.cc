@@ -1,0 +1,65 @@
+// libs: zrk_prep
+// The report file of free-formatted game reports: grouped into games of
+// three stored lines and checked. No line may be lost, and every checked
+// player line must split into the two names.
+#include <cstdint>
+#include <string>
+
+#include "common/files.h"
+#include "common/text_fields.h"
+#include "fuzz/fuzz_support.h"
+#include "prep/prep_records.h"
+#include "prep/report_parser.h"
+
+namespace {
+
+using zrk::fuzz::Require;
+
+bool IsStoredResult(const std::string& line) {
+  return line == "1-0" || line == "1/2" || line == "0-1" || line == "   ";
+}
+
+// The non-empty lines of the file in standard form, as the reader sees them.
+int ReportLineCount(const std::string& file) {
+  zrk::LineReader reader;
+  if (!reader.Open(file)) return 0;
+  int count = 0;
+  while (!reader.AtEnd()) {
+    if (!zrk::StdCopy(reader.ReadLine(255)).empty()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zrk::fuzz::EnterWorkFolder();
+  zrk::fuzz::ClearWorkFolder();
+  zrk::fuzz::WriteInput("reports.txt", zrk::fuzz::AsText(data, size));
+  zrk::PrepSettings settings;
+  settings.report_file = "reports.txt";
+  zrk::PrepWorkspace workspace;
+  zrk::PrepError error;
+  zrk::ReadReportFile(error, settings, workspace);
+  const auto& lines = workspace.report_lines;
+  Require(lines.size() <= static_cast<size_t>(zrk::kMaxReportLines),
+          "more stored lines than the list holds");
+  Require(workspace.report_line_count == static_cast<int>(lines.size()),
+          "stored line count differs");
+  if (error.failed()) return 0;
+  Require(lines.size() % 3 == 0, "a game group is incomplete");
+  int from_file = 0;
+  for (size_t i = 0; i < lines.size(); i += 3) {
+    zrk::PlayerNames names = zrk::SplitPlayerLine(lines[i]);
+    Require(names.white.size() <= 60 && names.black.size() <= 60,
+            "a player name is too long");
+    const std::string& tournament = lines[i + 1];
+    Require(tournament.size() <= 8 && tournament.find(' ') == std::string::npos,
+            "tournament code out of form");
+    Require(IsStoredResult(lines[i + 2]), "result line out of form");
+    from_file += lines[i + 2] == "   " ? 2 : 3;
+  }
+  Require(from_file == ReportLineCount("reports.txt"),
+          "a line of the report file was lost or made up");
+  return 0;
+}
