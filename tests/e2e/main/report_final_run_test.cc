@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,34 @@ TEST(ReportFinalRunTest, AReportThatCannotBeWrittenEndsTheRunWithAnError) {
   for (const auto& entry : dir.Snapshot()) {
     EXPECT_NE(0u, entry.first.rfind("RptRate.txt", 0)) << entry.first;
   }
+}
+
+// A forfeit marked in the batch reaches part 4 on a line of its own, after
+// the played game of the same pair.
+TEST(ReportFinalRunTest, AForfeitIsListedAfterThePlayedGame) {
+  ScratchDir dir;
+  WritePool(dir);
+  std::string forfeited = BatchLine("O1", "2222,2", "0-1", "", "BAKER, BEN");
+  forfeited[19] = 'F';
+  dir.WriteLines("DEC01.txt",
+                 {forfeited, BatchLine("O2", "1111,1", "OTB", "", "ADAMS, ANN"),
+                  "", BatchLine("O1", "1111,1", "1-0", "", "ADAMS, ANN"),
+                  BatchLine("O2", "2222,2", "OTB", "", "BAKER, BEN")});
+  dir.MakeFolder("Hdrs");
+  dir.WriteLines("Hdrs/Hdr4.txt", {"Hdr4"});
+  dir.WriteLines("Hdrs/Hdr5.txt", {"Hdr5"});
+  auto result = RunProgramIn("ZRKMain", dir.path(), kFinalRun);
+  EXPECT_EQ(0, result.status);
+  std::vector<std::string> report = dir.ReadLines("RptRate.txt");
+  auto hdr4 = std::find(report.begin(), report.end(), "Hdr4");
+  ASSERT_LE(3, report.end() - hdr4);
+  EXPECT_EQ(ReportLine({{8, "ADAMS, ANN"}, {30, "1.0"}, {36, "v"},
+                        {40, "BAKER, BEN"}, {61, "0.0"}}),
+            hdr4[1]);
+  EXPECT_EQ(ReportLine({{8, "ADAMS, ANN"}, {30, "1.0"}, {36, "v"},
+                        {40, "BAKER, BEN"}, {61, "0.0"}, {66, "(forfeit)"}}),
+            hdr4[2]);
+  EXPECT_EQ("Hdr5", hdr4[3]);
 }
 
 // A report the ratings officer has made read-only is refused, also when the
