@@ -72,6 +72,43 @@ int CheckResultField(const DecodedLine& line, std::string& message) {
   return games;
 }
 
+// What the line codes "R", "N" and "O" mean on the first or the second line
+// of a transaction: the flag each sets and the message for a set-up
+// without a rating.
+struct LineCodeRules {
+  uint16_t returning_flag;
+  uint16_t new_flag;
+  const char* no_rating_returned;
+  const char* no_rating_new;
+};
+
+constexpr LineCodeRules kFirstLineCodes{kFirstReturning, kFirstNew,
+                                        kNoRatingReturned, kNoRatingNew};
+constexpr LineCodeRules kSecondLineCodes{kSecondReturning, kSecondNew,
+                                         kNoRatingReturned2, kNoRatingNew2};
+
+void CheckLineCode(char line_code, const LineRecord& record,
+                   const LineCodeRules& rules, BatchState& batch,
+                   std::string& message) {
+  bool no_rating = record.rating < 0;
+  switch (line_code) {
+    case 'R':
+      batch.flags |= rules.returning_flag;
+      if (no_rating) message = rules.no_rating_returned;
+      break;
+    case 'N':
+      batch.flags |= rules.new_flag;
+      if (no_rating) message = rules.no_rating_new;
+      break;
+    case 'O':
+      batch.flags |= kOverTheBoard;
+      if (batch.result_code == 0) message = kOtbNeedsResult;
+      break;
+    default:
+      break;
+  }
+}
+
 void CheckFirstLine(const DecodedLine& line, BatchState& batch,
                     std::string& message) {
   int earlier_games = CheckResultField(line, message);
@@ -82,23 +119,8 @@ void CheckFirstLine(const DecodedLine& line, BatchState& batch,
   batch.result_code = ResultCodeOf(line, earlier_games, batch.result_code);
   batch.forfeit = mark != ' ';
   batch.flags = 0;
-  bool no_rating = batch.first_line.rating < 0;
-  switch (line.line_code) {
-    case 'R':
-      batch.flags |= kFirstReturning;
-      if (no_rating) message = kNoRatingReturned;
-      break;
-    case 'N':
-      batch.flags |= kFirstNew;
-      if (no_rating) message = kNoRatingNew;
-      break;
-    case 'O':
-      batch.flags |= kOverTheBoard;
-      if (batch.result_code == 0) message = kOtbNeedsResult;
-      break;
-    default:
-      break;
-  }
+  CheckLineCode(line.line_code, batch.first_line, kFirstLineCodes, batch,
+                message);
   CheckSetUp(batch.first_line, message);
 }
 
@@ -108,23 +130,8 @@ void CheckSecondLine(const DecodedLine& line, bool count, BatchState& batch,
   if (IsResult(line.result)) message = kResultOnSecond;
   batch.second_line = BuildLineRecord(line, 0);
   batch.section_code = line.result;
-  bool no_rating = batch.second_line.rating < 0;
-  switch (line.line_code) {
-    case 'R':
-      batch.flags |= kSecondReturning;
-      if (no_rating) message = kNoRatingReturned2;
-      break;
-    case 'N':
-      batch.flags |= kSecondNew;
-      if (no_rating) message = kNoRatingNew2;
-      break;
-    case 'O':
-      batch.flags |= kOverTheBoard;
-      if (batch.result_code == 0) message = kOtbNeedsResult;
-      break;
-    default:
-      break;
-  }
+  CheckLineCode(line.line_code, batch.second_line, kSecondLineCodes, batch,
+                message);
   CheckSetUp(batch.second_line, message);
 }
 
