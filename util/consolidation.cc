@@ -30,28 +30,26 @@ std::vector<std::string> BatchLines(const std::string& source) {
   return lines;
 }
 
-// What the file lacks of a final line end, so that a line appended to it
-// would not run on from its last line: nothing when it is empty or ends in
-// a line feed, the line feed alone when a carriage return already stands
-// at its end, otherwise a whole line end.
-std::string MissingLineEnd(const std::string& path) {
-  int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return "";
-  char last = '\n';
-  off_t size = ::lseek(fd, 0, SEEK_END);
-  if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
-  ::close(fd);
-  if (last == '\n') return "";
-  return last == '\r' ? "\n" : "\r\n";
+// What |bytes| lack of a final line end, so that a line appended to them
+// would not run on from their last line: nothing when they are empty or end
+// in a line feed, the line feed alone when a carriage return already stands
+// at their end, otherwise a whole line end.
+std::string MissingLineEnd(const std::string& bytes) {
+  if (bytes.empty() || bytes.back() == '\n') return "";
+  return bytes.back() == '\r' ? "\n" : "\r\n";
 }
 
-// Adds |bytes| to the end of the file; false when they could not be written.
-bool AppendBytes(const std::string& path, const std::string& bytes) {
-  int fd = ::open(ResolveName(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+// The bytes of the file as they stand; false when it cannot be read.
+bool ReadBytes(const std::string& path, std::string* bytes) {
+  int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) ==
-            static_cast<ssize_t>(bytes.size());
-  return ::close(fd) == 0 && ok;
+  char chunk[1 << 16];
+  ssize_t n;
+  while ((n = ::read(fd, chunk, sizeof(chunk))) > 0) {
+    bytes->append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return n == 0;
 }
 
 // A refusal: nothing has been touched.
@@ -91,16 +89,22 @@ void BackUpBatch(const std::string& source, const std::string& backup) {
   if (!out.Commit()) throw FatalError(kWriteError);
 }
 
-void AppendBatch(const std::string& source, const std::string& destination) {
-  std::vector<std::string> lines = BatchLines(source);
-  std::string line_end = MissingLineEnd(destination);
-  if (!line_end.empty() && !AppendBytes(destination, line_end)) {
-    throw FatalError(kWriteError);
+void AppendBatches(const std::vector<std::string>& sources,
+                   const std::string& destination) {
+  std::string merged;
+  if (!ReadBytes(destination, &merged)) throw FatalError(kReadError);
+  merged += MissingLineEnd(merged);
+  NewFile out;
+  if (!out.Create(destination)) throw FatalError(kWriteError);
+  out.Write(merged);
+  for (const std::string& source : sources) {
+    for (const std::string& line : BatchLines(source)) out.WriteLine(line);
   }
-  AppendFile out;
-  if (!out.Open(destination)) throw FatalError(kWriteError);
-  for (const std::string& line : lines) out.WriteLine(line);
-  if (!out.Close()) throw FatalError(kWriteError);
+  if (!out.Commit()) throw FatalError(kWriteError);
+}
+
+void AppendBatch(const std::string& source, const std::string& destination) {
+  AppendBatches({source}, destination);
 }
 
 void RunConsolidation(Console& console, int period, int last_batch) {
@@ -131,9 +135,14 @@ void RunConsolidation(Console& console, int period, int last_batch) {
     BackUpBatch(name + ".TXT", name + ".BAK");
     console.PrintLine(" " + name + ".TXT written to " + name + ".BAK");
   }
+  // The first batch takes all the others in one step, so that a failure
+  // leaves it as it was and the option can simply be run again.
+  std::vector<std::string> others;
   for (int i = 2; i <= last_batch; ++i) {
-    std::string name = BatchName(period, i) + ".TXT";
-    AppendBatch(name, first);
+    others.push_back(BatchName(period, i) + ".TXT");
+  }
+  AppendBatches(others, first);
+  for (const std::string& name : others) {
     console.PrintLine(" " + name + " appended to " + first);
   }
   console.EndLine();

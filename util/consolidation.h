@@ -5,6 +5,7 @@
 #define ZRK_UTIL_CONSOLIDATION_H_
 
 #include <string>
+#include <vector>
 
 #include "common/console.h"
 
@@ -14,8 +15,8 @@ namespace zrk {
 // file's batch number). Every check comes before any file is touched: a
 // last batch of 01, a missing batch in the range or a batch just after it
 // leave every file as it was. Every backup is complete before anything is
-// appended, so a failure later on leaves every batch recoverable from its
-// backup. A file that cannot be read or written while copying ends the
+// appended, and batch 01 takes the others in one step, so a failure later
+// on leaves every batch as it was, with its backup. A file that cannot be read or written while copying ends the
 // program with the fatal error "File error 8321" (reading) or
 // "File error 8322" (writing).
 void RunConsolidation(Console& console, int period, int last_batch);
@@ -24,7 +25,11 @@ void RunConsolidation(Console& console, int period, int last_batch);
 // one only when it was written in full. Lines longer than 255 characters
 // keep their first 255; an empty source gives one empty line.
 void BackUpBatch(const std::string& source, const std::string& backup);
-// Appends the lines of |source| to |destination|.
+// Appends the lines of every source, in order, to |destination|, which is
+// replaced in one step: when anything fails it stays as it was.
+void AppendBatches(const std::vector<std::string>& sources,
+                   const std::string& destination);
+// Appends the lines of |source| to |destination| the same way.
 void AppendBatch(const std::string& source, const std::string& destination);
 
 }  // namespace zrk

@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "common/console.h"
 #include "common/fatal.h"
 #include "support/scratch_dir.h"
@@ -125,6 +128,36 @@ TEST_F(ConsolidationTest, AFailedAppendLeavesEveryBatchInItsBackup) {
   }
   EXPECT_EQ(batch, dir_.Read("MAR02.txt"));
   EXPECT_EQ(batch, dir_.Read("MAR03.txt"));
+}
+
+TEST_F(ConsolidationTest, AFailedMergeLeavesBatchOneAsItWasForARerun) {
+  // Batch 01 takes the others in one step: after a failure it holds none of
+  // them, so running the option again neither overwrites its backup with a
+  // half-merged batch nor appends a batch twice.
+  const std::vector<std::string> names = {"MAR01.txt", "MAR02.txt",
+                                          "MAR03.txt"};
+  for (const std::string& name : names) {
+    dir_.WriteLines(name, {"", "P0: lines of " + name});
+  }
+  const std::string first = dir_.Read("MAR01.txt");
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = first.size() * 5 / 2;  // room for two batches, not three
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string error = Consolidate(3);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ("File error 8322", error);
+  EXPECT_EQ(first, dir_.Read("MAR01.txt"));
+
+  EXPECT_EQ("", Consolidate(3));
+  EXPECT_EQ(CrLf({"", "P0: lines of MAR01.txt", "", "P0: lines of MAR02.txt",
+                  "", "P0: lines of MAR03.txt"}),
+            dir_.Read("MAR01.txt"));
+  EXPECT_EQ(first, dir_.Read("MAR01.BAK"));
+  EXPECT_FALSE(dir_.Exists("MAR02.txt"));
 }
 
 }  // namespace
