@@ -1,6 +1,8 @@
 #include "prep/learn_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "common/fatal.h"
 #include "common/files.h"
@@ -125,7 +127,9 @@ bool LearnTable::Lookup(const std::string& key, std::string* value) {
   if (last_found_ == 0) return false;
   LearnEntry& entry = (*entries_)[static_cast<size_t>(last_found_ - 1)];
   *value = entry.value;
-  ++entry.count;
+  // A count at the top of its range (only a hand-edited file holds one)
+  // stays there rather than turning negative, which saving would skip.
+  if (entry.count < std::numeric_limits<int32_t>::max()) ++entry.count;
   return true;
 }
 

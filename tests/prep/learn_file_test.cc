@@ -50,6 +50,18 @@ TEST_F(LearnFileTest, UseRaisesTheCountAndOrdersTheFile) {
       Saved());
 }
 
+TEST_F(LearnFileTest, AHugeCountStaysAtItsTopWhenUsed) {
+  // Raising it would run past the count's range and the entry would be
+  // written with a negative count or not at all.
+  WriteLearnFile({"99999999999 [SMITH JOHN Q] [12345678901]"});
+  LearnTable table(File());
+  std::string value;
+  ASSERT_TRUE(table.Lookup("SMITH JOHN Q", &value));
+  table.Save();
+  EXPECT_EQ(CrLf({"2147483647 [SMITH JOHN Q] [12345678901]"}),
+            dir_.Read("ZRKLearn.txt"));
+}
+
 TEST_F(LearnFileTest, LearningAKnownKeyReplacesItsValue) {
   WriteLearnFile({"3 [SMITH JOHN Q] [12345678901]"});
   LearnTable table(File());
