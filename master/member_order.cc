@@ -1,8 +1,10 @@
 #include "master/member_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zrk {
 
@@ -53,25 +55,117 @@ int CompareByKey(const Member& a, const Member& b, SortKey key) {
   return 0;
 }
 
-void QuickSort(int first, int last, MemberTable& table) {
-  const SortKey key = table.sort_key;
-  const Member pivot = table.At((first + last) / 2);
+// What a sort compares of one member, taken once before the sort: the
+// member's value under the key as a number (the number keys, and whether
+// the name holds a second ID), then as a text (the ID, the name, the name
+// from its "["), then the record number. The text's first characters are
+// also held as a number, which decides most comparisons without reading
+// the text itself.
+struct OrderKey {
+  int32_t number = 0;
+  uint64_t text_prefix = 0;
+  std::string_view text;
+  int16_t record_number = 0;
+  int position = 0;  // where the member stands before the sort
+};
+
+OrderKey OrderKeyOf(const Member& m, SortKey key, int position) {
+  OrderKey k;
+  k.record_number = m.record_number;
+  k.position = position;
+  switch (key) {
+    case SortKey::kId:
+      k.text = m.id;
+      break;
+    case SortKey::kRating:
+      k.number = -m.rating;  // highest first
+      break;
+    case SortKey::kGames:
+      k.number = m.games;
+      break;
+    case SortKey::kActive:
+      k.number = m.active ? 1 : 0;  // inactive first
+      break;
+    case SortKey::kStartDate:
+      k.number = m.start_date;
+      break;
+    case SortKey::kLastDate:
+      k.number = m.last_date;
+      break;
+    case SortKey::kName:
+      k.text = m.name;
+      break;
+    case SortKey::kId2: {
+      size_t at = m.name.find('[');
+      if (at != std::string::npos) {
+        k.number = 1;  // after every member without a second ID
+        k.text = std::string_view(m.name).substr(at);
+      }
+      break;
+    }
+  }
+  k.text_prefix = TextPrefixKey(k.text);
+  return k;
+}
+
+bool KeyBefore(const OrderKey& a, const OrderKey& b) {
+  if (a.number != b.number) return a.number < b.number;
+  if (a.text_prefix != b.text_prefix) return a.text_prefix < b.text_prefix;
+  int c = a.text.compare(b.text);
+  if (c != 0) return c < 0;
+  return a.record_number < b.record_number;
+}
+
+// The partition-exchange sort with the middle member as pivot, on the keys
+// alone.
+void QuickSort(std::vector<OrderKey>& keys, int first, int last) {
+  const OrderKey pivot = keys[static_cast<size_t>((first + last) / 2)];
   int i = first;
   int j = last;
   do {
-    while (ComesBefore(table.At(i), pivot, key)) ++i;
-    while (ComesBefore(pivot, table.At(j), key)) --j;
+    while (KeyBefore(keys[static_cast<size_t>(i)], pivot)) ++i;
+    while (KeyBefore(pivot, keys[static_cast<size_t>(j)])) --j;
     if (i <= j) {
-      if (i != j) std::swap(table.At(i), table.At(j));
+      if (i != j) {
+        std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+      }
       ++i;
       --j;
     }
   } while (j > i);
-  if (first < j) QuickSort(first, j, table);
-  if (i < last) QuickSort(i, last, table);
+  if (first < j) QuickSort(keys, first, j);
+  if (i < last) QuickSort(keys, i, last);
+}
+
+bool InOrder(const std::vector<OrderKey>& keys) {
+  for (size_t k = 1; k < keys.size(); ++k) {
+    if (KeyBefore(keys[k], keys[k - 1])) return false;
+  }
+  return true;
+}
+
+// Moves the members to the order of |keys|, which hold the positions
+// first.. of the table.
+void ApplyOrder(const std::vector<OrderKey>& keys, int first,
+                MemberTable& table) {
+  std::vector<Member> ordered;
+  ordered.reserve(keys.size());
+  for (const OrderKey& k : keys) ordered.push_back(std::move(table.At(k.position)));
+  for (size_t k = 0; k < ordered.size(); ++k) {
+    table.At(first + static_cast<int>(k)) = std::move(ordered[k]);
+  }
 }
 
 }  // namespace
+
+uint64_t TextPrefixKey(std::string_view text) {
+  uint64_t value = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    value <<= 8;
+    if (k < text.size()) value |= static_cast<unsigned char>(text[k]);
+  }
+  return value;
+}
 
 bool ComesBefore(const Member& a, const Member& b, SortKey key) {
   int c = CompareByKey(a, b, key);
@@ -84,7 +178,16 @@ void SortMembers(int first, int last, MemberTable& table) {
   if (last > table.Count()) last = table.Count();
   if (first == 1 && last == table.Count()) table.in_file_order = false;
   if (first >= last) return;
-  QuickSort(first, last, table);
+  std::vector<OrderKey> keys;
+  keys.reserve(static_cast<size_t>(last - first + 1));
+  for (int p = first; p <= last; ++p) {
+    keys.push_back(OrderKeyOf(table.At(p), table.sort_key, p));
+  }
+  // Record numbers are unique, so a range already in order is left as the
+  // sort would leave it.
+  if (InOrder(keys)) return;
+  QuickSort(keys, 0, static_cast<int>(keys.size()) - 1);
+  ApplyOrder(keys, first, table);
 }
 
 void RenumberMembers(MemberTable& table) {

@@ -2,6 +2,7 @@
 #ifndef ZRK_MASTER_MEMBER_ORDER_H_
 #define ZRK_MASTER_MEMBER_ORDER_H_
 
+#include <cstdint>
 #include <string_view>
 
 #include "master/member.h"
@@ -13,8 +14,9 @@ namespace zrk {
 // record number.
 bool ComesBefore(const Member& a, const Member& b, SortKey key);
 
-// Sorts positions first..last by table.sort_key (quicksort on the table).
-// Positions outside 1..Count() are left out.
+// Sorts positions first..last by table.sort_key (a quicksort on the
+// members' keys; the members are then moved once). Positions outside
+// 1..Count() are left out.
 void SortMembers(int first, int last, MemberTable& table);
 // Every member's record number becomes its present position, then the whole
 // table is sorted by table.sort_key.
@@ -22,6 +24,12 @@ void RenumberMembers(MemberTable& table);
 // Sets the key and sorts the whole table when the table is in another
 // order (another key, or the file order LoadMaster leaves).
 void EnsureOrder(MemberTable& table, SortKey key);
+
+// The first eight characters of |text| as a number that orders as the texts
+// do (by character code, a text before every longer text it begins). Texts
+// that differ only after their eighth character, or only by zero bytes at
+// their end, give the same number and must be compared in full.
+uint64_t TextPrefixKey(std::string_view text);
 
 // Binary search by ID over positions 1..sorted_count (at most Count()).
 // REQUIRES: those positions are in ID order.

@@ -97,6 +97,38 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
   }
 }
 
+// The text keys are told apart by their first eight characters first; texts
+// that agree there, differ only in their length, hold zero bytes or
+// characters above 127 must still come out in character-code order.
+TEST(SortMembersTest, TextsAlikeInTheirFirstCharactersSortInFull) {
+  const std::string pieces[] = {"",  " ", "1", "9", std::string(1, '\0'),
+                                "\xFF", "[", "]"};
+  std::mt19937 random(11);
+  for (SortKey key : {SortKey::kId, SortKey::kName, SortKey::kId2}) {
+    MemberTable table;
+    for (int r = 1; r <= 300; ++r) {
+      std::string text = "SMITH, J [1234,5";
+      text.resize(random() % 2 ? 7 : 15);
+      for (int n = static_cast<int>(random() % 4); n > 0; --n) {
+        text += pieces[random() % 8];
+      }
+      Member m = MakeMember(r, text);
+      m.name = text;
+      table.members.push_back(m);
+    }
+    std::shuffle(table.members.begin(), table.members.end(), random);
+    std::vector<Member> expected = table.members;
+    std::sort(expected.begin(), expected.end(),
+              [key](const Member& a, const Member& b) {
+                return ComesBefore(a, b, key);
+              });
+    SortWhole(table, key);
+    std::vector<int> want;
+    for (const Member& m : expected) want.push_back(m.record_number);
+    EXPECT_EQ(want, RecordNumbers(table)) << static_cast<int>(key);
+  }
+}
+
 TEST(SortMembersTest, SortsOnlyTheRangeGiven) {
   MemberTable table;
   for (const char* id : {"D", "C", "B", "A"}) {
