@@ -172,8 +172,16 @@ void LearnTable::Save() {
   if (file.Create(file_name_)) {
     for (const LearnEntry& entry : entries) {
       if (entry.count < 0) continue;
-      file.WriteLine(std::to_string(entry.count) + " [" + entry.key + "] [" +
-                     entry.value + "]");
+      std::string line = std::to_string(entry.count) + " [" + entry.key +
+                         "] [" + entry.value + "]";
+      // An entry read from a line that does not read back the same (a key
+      // holding "[", a line grown past 255 characters) is left out: the
+      // next run would take the whole file as bad and forget every name.
+      if (!ReadsBack(entry.key) || !ReadsBack(entry.value) ||
+          line.size() > kMaxLine) {
+        continue;
+      }
+      file.WriteLine(line);
     }
     file.Commit();
   }

@@ -62,6 +62,22 @@ TEST_F(LearnFileTest, AHugeCountStaysAtItsTopWhenUsed) {
             dir_.Read("ZRKLearn.txt"));
 }
 
+TEST_F(LearnFileTest, EntriesWhoseLinesWouldNotReadBackAreNotSaved) {
+  // A key holding "[" reads back with another value, and a line of 255
+  // characters grows past them when its count gains a digit: written back,
+  // either would make the next run drop the whole file.
+  const std::string long_key(255 - std::string("9 [] [1,1]").size(), 'K');
+  WriteLearnFile({"1 [[OLD] [X]", "9 [" + long_key + "] [1,1]",
+                  "2 [SMITH JOHN] [1234,5]"});
+  LearnTable table(File());
+  std::string value;
+  ASSERT_TRUE(table.Lookup(long_key, &value));
+  table.Save();
+  EXPECT_EQ(CrLf({"2 [SMITH JOHN] [1234,5]"}), dir_.Read("ZRKLearn.txt"));
+  LearnTable again(File());
+  EXPECT_TRUE(again.Lookup("SMITH JOHN", &value));
+}
+
 TEST_F(LearnFileTest, LearningAKnownKeyReplacesItsValue) {
   WriteLearnFile({"3 [SMITH JOHN Q] [12345678901]"});
   LearnTable table(File());
