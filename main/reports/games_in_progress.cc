@@ -1,6 +1,9 @@
 #include "main/reports/games_in_progress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
 
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
@@ -16,44 +19,80 @@ namespace {
 
 constexpr int kNameWidth = 20;
 
-// The name of member |id|. False with run.error set when |id| is not a
-// member.
-bool LookUpName(RunState& run, const MemberTable& members,
-                const std::string& id, std::string* name) {
-  int position = 0;
-  if (!FindSorted(members, members.Count(), id, &position)) {
-    run.error = "ID: " + id + " in " + run.input_gip_name + " is not on Master";
-    return false;
+// The rank of each text in character-code order, counted from 0: equal
+// texts share a rank, and a lower rank is a lower text. Comparing ranks
+// then orders as comparing the texts would.
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts) {
+  struct Item {
+    uint64_t prefix;
+    std::string_view text;
+    int index;
+  };
+  std::vector<Item> items;
+  items.reserve(texts.size());
+  for (size_t k = 0; k < texts.size(); ++k) {
+    items.push_back({TextPrefixKey(texts[k]), texts[k], static_cast<int>(k)});
   }
-  *name = members.At(position).name;
-  return true;
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return a.text < b.text;
+  });
+  std::vector<int> ranks(texts.size());
+  int rank = -1;
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (k == 0 || items[k].text != items[k - 1].text) ++rank;
+    ranks[static_cast<size_t>(items[k].index)] = rank;
+  }
+  return ranks;
 }
 
-// Sets the count and both names of the first entry of a pair.
-bool CompletePair(RunState& run, const MemberTable& members,
-                  PairingEntry& entry, int games) {
-  entry.games = games;
-  if (!LookUpName(run, members, entry.player_id, &entry.player_name) ||
-      !LookUpName(run, members, entry.opponent_id, &entry.opponent_name)) {
-    return false;
+// The member position of each distinct text of |ids| (by rank), 0 for an ID
+// that is not a member: one walk along the member table in ID order.
+std::vector<int> MemberPositions(const MemberTable& members,
+                                 const std::vector<std::string_view>& ids,
+                                 const std::vector<int>& ranks) {
+  int distinct = 0;
+  for (int r : ranks) distinct = std::max(distinct, r + 1);
+  std::vector<std::string_view> by_rank(static_cast<size_t>(distinct));
+  for (size_t k = 0; k < ids.size(); ++k) {
+    by_rank[static_cast<size_t>(ranks[k])] = ids[k];
   }
-  entry.has_names = true;
-  return true;
+  std::vector<int> positions(by_rank.size(), 0);
+  int p = 1;
+  for (size_t r = 0; r < by_rank.size(); ++r) {
+    while (p <= members.Count() && members.At(p).id < by_rank[r]) ++p;
+    if (p <= members.Count() && members.At(p).id == by_rank[r]) {
+      positions[r] = p;
+    }
+  }
+  return positions;
 }
 
-bool ByIds(const PairingEntry& a, const PairingEntry& b) {
-  if (a.player_id != b.player_id) return a.player_id < b.player_id;
-  if (a.opponent_id != b.opponent_id) return a.opponent_id < b.opponent_id;
-  return a.sequence < b.sequence;
-}
+// One view of a game by the ranks that order it: the player's, the
+// opponent's, then the view's own index (its sequence less 1).
+struct View {
+  int player;
+  int opponent;
+  int index;
 
-bool ByNames(const PairingEntry& a, const PairingEntry& b) {
-  if (a.has_names != b.has_names) return a.has_names;
-  if (a.player_name != b.player_name) return a.player_name < b.player_name;
-  if (a.opponent_name != b.opponent_name) {
-    return a.opponent_name < b.opponent_name;
+  bool operator<(const View& other) const {
+    return std::tie(player, opponent, index) <
+           std::tie(other.player, other.opponent, other.index);
   }
-  return a.sequence < b.sequence;
+};
+
+// The views |indices| of the games ordered by the ranks of their player and
+// opponent and then by sequence.
+std::vector<View> SortedViews(const std::vector<int>& indices,
+                              const std::vector<int>& ranks) {
+  std::vector<View> views;
+  views.reserve(indices.size());
+  for (int e : indices) {
+    views.push_back({ranks[static_cast<size_t>(e)],
+                     ranks[static_cast<size_t>(e ^ 1)], e});
+  }
+  std::sort(views.begin(), views.end());
+  return views;
 }
 
 }  // namespace
@@ -61,49 +100,71 @@ bool ByNames(const PairingEntry& a, const PairingEntry& b) {
 std::vector<PairingEntry> PairingEntries(RunState& run,
                                          const MemberTable& members,
                                          const GipTable& gips) {
-  std::vector<PairingEntry> entries;
-  entries.reserve(gips.size() * 2);
-  int sequence = 0;
+  // View e of game e / 2 is the first player's for an even e and the
+  // second player's for an odd one; its opponent is the player of view
+  // e ^ 1.
+  std::vector<std::string_view> ids;
+  ids.reserve(gips.size() * 2);
   for (const GipEntry& gip : gips) {
-    PairingEntry first;
-    first.player_id = gip.first_id;
-    first.opponent_id = gip.second_id;
-    first.start_period = gip.start_period;
-    first.sequence = ++sequence;
-    PairingEntry second = first;
-    std::swap(second.player_id, second.opponent_id);
-    second.sequence = ++sequence;
-    entries.push_back(std::move(first));
-    entries.push_back(std::move(second));
+    ids.push_back(gip.first_id);
+    ids.push_back(gip.second_id);
   }
-  std::sort(entries.begin(), entries.end(), ByIds);
+  const std::vector<int> id_ranks = TextRanks(ids);
+  const std::vector<int> positions = MemberPositions(members, ids, id_ranks);
+  auto position_of = [&](size_t view) {
+    return positions[static_cast<size_t>(id_ranks[view])];
+  };
 
-  // The entry of a pair that stays is its lowest sequence: the view of the
-  // earliest of the pair's games in the table of games in progress.
-  size_t current = 0;
-  int games = 0;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0 && entries[i].player_id == entries[current].player_id &&
-        entries[i].opponent_id == entries[current].opponent_id) {
-      entries[i].repeat = true;
-      ++games;
-      continue;
+  // By IDs: the views of one (player, opponent) pair stand together, the
+  // earliest first. It stays, counting the pair's games; the rest go.
+  std::vector<int> all(ids.size());
+  for (size_t e = 0; e < all.size(); ++e) all[e] = static_cast<int>(e);
+  const std::vector<View> by_ids = SortedViews(all, id_ranks);
+  std::vector<int> kept;
+  std::vector<int> games(ids.size(), 0);
+  for (size_t i = 0; i < by_ids.size();) {
+    size_t next = i + 1;
+    while (next < by_ids.size() && by_ids[next].player == by_ids[i].player &&
+           by_ids[next].opponent == by_ids[i].opponent) {
+      ++next;
     }
-    if (i > 0 && !CompletePair(run, members, entries[current], games)) {
-      return {};
+    const size_t e = static_cast<size_t>(by_ids[i].index);
+    for (size_t view : {e, e ^ 1}) {
+      if (position_of(view) == 0) {
+        run.error = "ID: " + std::string(ids[view]) + " in " +
+                    run.input_gip_name + " is not on Master";
+        return {};
+      }
     }
-    current = i;
-    games = 1;
-  }
-  if (!entries.empty() &&
-      !CompletePair(run, members, entries[current], games)) {
-    return {};
+    kept.push_back(by_ids[i].index);
+    games[e] = static_cast<int>(next - i);
+    i = next;
   }
 
-  std::sort(entries.begin(), entries.end(), ByNames);
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [](const PairingEntry& e) { return e.repeat; }),
-                entries.end());
+  // By names: each member's name is ranked once; every ID is a member now.
+  std::vector<std::string_view> names(positions.size());
+  for (size_t r = 0; r < positions.size(); ++r) {
+    names[r] = members.At(positions[r]).name;
+  }
+  const std::vector<int> name_ranks = TextRanks(names);
+  std::vector<int> view_name_ranks(ids.size());
+  for (size_t e = 0; e < ids.size(); ++e) {
+    view_name_ranks[e] = name_ranks[static_cast<size_t>(id_ranks[e])];
+  }
+  std::vector<PairingEntry> entries;
+  entries.reserve(kept.size());
+  for (const View& v : SortedViews(kept, view_name_ranks)) {
+    const size_t e = static_cast<size_t>(v.index);
+    PairingEntry entry;
+    entry.player_id = ids[e];
+    entry.opponent_id = ids[e ^ 1];
+    entry.player_name = names[static_cast<size_t>(id_ranks[e])];
+    entry.opponent_name = names[static_cast<size_t>(id_ranks[e ^ 1])];
+    entry.start_period = gips[e / 2].start_period;
+    entry.games = games[e];
+    entry.sequence = v.index + 1;
+    entries.push_back(entry);
+  }
   return entries;
 }
 

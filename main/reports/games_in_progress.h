@@ -5,6 +5,7 @@
 #define ZRK_MAIN_REPORTS_GAMES_IN_PROGRESS_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/transactions/gip_table.h"
@@ -13,24 +14,26 @@
 
 namespace zrk {
 
-// One player's view of his games in progress against one opponent.
+// One player's view of his games in progress against one opponent. The
+// IDs are those of the GIP table and the names those of the member table
+// the entries were made from: they are valid while both stay unchanged.
 struct PairingEntry {
-  std::string player_id;
-  std::string opponent_id;
-  std::string player_name;  // filled on the first entry of a pair only
-  std::string opponent_name;
-  bool has_names = false;
-  int start_period = 0;
-  bool repeat = false;  // repeats an earlier (player, opponent) pair
-  int games = 0;        // games between the two, on the first entry
-  int sequence = 0;     // 2k - 1 and 2k for the two views of game k
+  std::string_view player_id;
+  std::string_view opponent_id;
+  std::string_view player_name;
+  std::string_view opponent_name;
+  int start_period = 0;  // of the earliest game between the two
+  int games = 0;         // games in progress between the two
+  int sequence = 0;      // 2k - 1 and 2k for the two views of game k
 };
 
 // Two entries per game in progress, one for each player, counted and named
 // per (player, opponent) pair, ordered by player name, opponent name and
-// sequence, the repeats dropped. An ID that is not a member sets run.error
-// to "ID: " + ID + " in " + run.input_gip_name + " is not on Master" and
-// gives no entries.
+// sequence; of a pair with several games only the view of the earliest
+// stays. An ID that is not a member sets run.error to "ID: " + ID + " in " +
+// run.input_gip_name + " is not on Master" and gives no entries; of several
+// such IDs the one reported is the first in ID order of the pairs, the
+// player's before the opponent's.
 // REQUIRES: the member table is sorted by ID.
 std::vector<PairingEntry> PairingEntries(RunState& run,
                                          const MemberTable& members,

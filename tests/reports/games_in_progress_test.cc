@@ -90,6 +90,31 @@ TEST_F(GamesInProgressTest, AnIdThatIsNotAMemberStopsThePart) {
   EXPECT_EQ("ID:       9,9 in ZRKG0040.txt is not on Master", run_.error);
 }
 
+// Of several IDs that are not members, the one named is met first when the
+// pairs are taken in ID order of player and then opponent, whatever the
+// order of the games in the table.
+TEST_F(GamesInProgressTest, TheFirstMissingIdInPairOrderIsNamed) {
+  static const struct {
+    const char* first_a;
+    const char* second_a;
+    const char* first_b;
+    const char* second_b;
+    const char* named;
+  } cases[] = {
+      {kBaker, "      9,9", "      0,5", kAdams, "      0,5"},
+      {kBaker, "      8,8", kCole, "      9,9", "      9,9"},
+      {"      8,8", "      9,9", kCole, kAdams, "      8,8"},
+  };
+  for (const auto& c : cases) {
+    run_.error.clear();
+    EXPECT_TRUE(Lines({MakeGip(c.first_a, c.second_a, 39),
+                       MakeGip(c.first_b, c.second_b, 39)})
+                    .empty());
+    EXPECT_EQ(std::string("ID: ") + c.named + " in ZRKG0040.txt is not on Master",
+              run_.error);
+  }
+}
+
 TEST_F(GamesInProgressTest, ShortNamesKeepTheirParenthesis) {
   members_.At(3).name = "SMITHSON, JOHN (JACK ALBERT)";
   std::vector<std::string> lines = Lines({MakeGip(kBaker, kAdams, 39)});
