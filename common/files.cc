@@ -195,10 +195,12 @@ void NewFile::Flush() {
   buffer_.clear();
 }
 
-bool NewFile::Commit() {
+bool NewFile::Commit(Durability durability) {
   if (fd_ < 0) return false;
   Flush();
-  if (!direct_ && fsync(fd_) != 0) failed_ = true;
+  if (!direct_ && durability == Durability::kOnDisk && fsync(fd_) != 0) {
+    failed_ = true;
+  }
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (direct_) return !failed_;

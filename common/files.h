@@ -48,6 +48,13 @@ class LineReader {
 // A file that is not committed is removed when the writer goes.
 class NewFile {
  public:
+  // Whether Commit waits until the file has reached the disk before it puts
+  // it in place. Every file that holds the pool's data does (kOnDisk); a
+  // report or list that running the program again writes anew may go
+  // without the wait (kRemadeByRerun): after a crash of the machine it may
+  // be lost, but never half replaced while the machine runs.
+  enum class Durability { kOnDisk, kRemadeByRerun };
+
   NewFile() = default;
   ~NewFile();
   NewFile(const NewFile&) = delete;
@@ -60,7 +67,7 @@ class NewFile {
   void Write(std::string_view bytes);
   // False when any write failed or the file could not be put in place; the
   // old file then stays as it was and no temporary file is left.
-  bool Commit();
+  bool Commit(Durability durability = Durability::kOnDisk);
   // Drops what was written.
   void Discard();
 

@@ -207,7 +207,7 @@ void WriteGamesInProgress(RunState& run, MemberTable& members,
   if (!run.error.empty()) return;
 
   std::vector<std::string> lines = PieceLines("Hdr2.txt");
-  AddLines(lines, listed);
+  AddLines(lines, std::move(listed));
   AddLines(lines, PieceLines("Tlr2.txt"));
   if (!AppendToReport(lines)) {
     run.error = std::string("Could not append part 2 ") + kRatingReportName;

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <utility>
+
 #include "common/files.h"
 #include "main/reports/rating_report.h"
 
@@ -28,7 +31,9 @@ bool CreateReport(const std::vector<std::string>& lines) {
   NewFile file;
   if (!file.Create(kRatingReportName)) return false;
   for (const std::string& line : lines) file.WriteLine(line);
-  return file.Commit();
+  // Running the final run again writes the report again from the same
+  // Master: unlike the Master and GIP files it need not wait for the disk.
+  return file.Commit(NewFile::Durability::kRemadeByRerun);
 }
 
 bool AppendToReport(const std::vector<std::string>& lines) {
@@ -51,9 +56,13 @@ bool AppendToReport(const std::vector<std::string>& lines) {
   return false;
 }
 
-void AddLines(std::vector<std::string>& lines,
-              const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
+void AddLines(std::vector<std::string>& lines, std::vector<std::string> more) {
+  if (lines.empty()) {
+    lines = std::move(more);
+    return;
+  }
+  lines.insert(lines.end(), std::make_move_iterator(more.begin()),
+               std::make_move_iterator(more.end()));
 }
 
 }  // namespace zrk

@@ -17,9 +17,8 @@ bool CreateReport(const std::vector<std::string>& lines);
 // fails; the report then ends as it did before, with nothing of |lines|.
 bool AppendToReport(const std::vector<std::string>& lines);
 
-// Appends |more| to |lines|.
-void AddLines(std::vector<std::string>& lines,
-              const std::vector<std::string>& more);
+// Appends |more| to |lines|, moving the lines rather than copying them.
+void AddLines(std::vector<std::string>& lines, std::vector<std::string> more);
 
 }  // namespace zrk
 

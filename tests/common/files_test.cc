@@ -78,6 +78,14 @@ TEST_F(FilesTest, NewFileReplacesOnlyOnCommit) {
   ASSERT_TRUE(file.Commit());
   EXPECT_EQ("new\r\n", dir_.Read("m.txt"));
   EXPECT_EQ(1u, dir_.Snapshot().size());
+
+  // A report that a rerun makes again skips only the wait for the disk.
+  NewFile report;
+  ASSERT_TRUE(report.Create("m.txt"));
+  report.WriteLine("report");
+  ASSERT_TRUE(report.Commit(NewFile::Durability::kRemadeByRerun));
+  EXPECT_EQ("report\r\n", dir_.Read("m.txt"));
+  EXPECT_EQ(1u, dir_.Snapshot().size());
 }
 
 TEST_F(FilesTest, FailedWritesAreReported) {
@@ -89,6 +97,11 @@ TEST_F(FilesTest, FailedWritesAreReported) {
   ASSERT_TRUE(full.Create("full.txt"));
   full.WriteLine("data");
   EXPECT_FALSE(full.Commit());
+  ASSERT_EQ(0, symlink("/dev/full", "full_report.txt"));
+  NewFile full_report;
+  ASSERT_TRUE(full_report.Create("full_report.txt"));
+  full_report.WriteLine("data");
+  EXPECT_FALSE(full_report.Commit(NewFile::Durability::kRemadeByRerun));
   NewFile nowhere;
   EXPECT_FALSE(nowhere.Create("nodir/x.txt"));
   AppendFile append;
