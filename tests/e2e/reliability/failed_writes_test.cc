@@ -274,6 +274,10 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
       {"ZRKWork1.txt", true, ErrorPool, "ZRKMain", kTransactionRun, ""},
       {"ZRKCtrl.bak", true, FinalPool, "ZRKMain", kTransactionRun, ""},
       {"ZRKCtrl.bak", false, FinalPool, "ZRKMain", kTransactionRun, ""},
+      {"ZRKList.txt", false, WriteUtilPool, "ZRKUtil", "\n3\nn\n\n9\n\n",
+       " I/O Error attempting to write ZRKList.txt"},
+      {"MCpy0012.txt", false, WriteUtilPool, "ZRKUtil", "\n2\n\n9\n\n",
+       " Error: Could not create new master: MCpy0012.txt"},
       {"DEC01.BAK", false, WriteUtilPool, "ZRKUtil", kConsolidate,
        "Terminating Error: File error 8322"},
       {"DEC03.BAK", true, WriteUtilPool, "ZRKUtil", kConsolidate,
@@ -326,6 +330,30 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
           << context << ", then without the fault: " << name;
     }
   }
+}
+
+TEST(FailedWritesTest, ABatchNameTakenByAFolderIsRefusedAndTheWorkFileKept) {
+  // The work file cannot take the batch file's name: the officer cancels,
+  // and the checked lines wait in the work file; once the folder is gone
+  // the next run writes the batch file.
+  ScratchDir model;
+  WritePrepPool(model);
+  ASSERT_EQ(0, RunProgramIn("ZRKPrep", model.path(), "n\n\n").status);
+  ScratchDir dir;
+  WritePrepPool(dir);
+  FolderAt(dir, "DEC04.txt");
+  ProgramResult result = RunProgramIn("ZRKPrep", dir.path(), "c\n");
+  EXPECT_EQ(0, result.status);
+  EXPECT_TRUE(Has(result.out, "\n File name DEC04.txt is invalid\n\n Enter C "
+                              "to Cancel (or press Enter to continue) > "));
+  EXPECT_EQ(model.Read("DEC04.txt"), dir.Read("~QTWTEMP.TMP"));
+  EXPECT_EQ(std::vector<std::string>(), TemporaryFiles(dir.Snapshot()));
+
+  dir.Remove("DEC04.txt");
+  WritePrepPool(dir);  // the learn file as it was before the first run
+  EXPECT_EQ(0, RunProgramIn("ZRKPrep", dir.path(), "n\n\n").status);
+  EXPECT_EQ(model.Read("DEC04.txt"), dir.Read("DEC04.txt"));
+  EXPECT_FALSE(dir.Exists("~QTWTEMP.TMP"));
 }
 
 TEST(FailedWritesTest, AParameterFileThatCannotBeReplacedIsStillReported) {
