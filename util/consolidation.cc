@@ -92,7 +92,8 @@ void BackUpBatch(const std::string& source, const std::string& backup) {
 void AppendBatches(const std::vector<std::string>& sources,
                    const std::string& destination) {
   std::string merged;
-  if (!ReadBytes(destination, &merged)) throw FatalError(kReadError);
+  // The destination is opened to be written; its trouble is a write error.
+  if (!ReadBytes(destination, &merged)) throw FatalError(kWriteError);
   merged += MissingLineEnd(merged);
   NewFile out;
   if (!out.Create(destination)) throw FatalError(kWriteError);
