@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -134,15 +135,18 @@ bool LineReader::Open(const std::string& path) {
 }
 
 std::string LineReader::ReadLine(size_t max_length) {
-  if (AtEnd()) return std::string();
+  return std::string(ReadLineView(max_length));
+}
+
+std::string_view LineReader::ReadLineView(size_t max_length) {
+  if (AtEnd()) return std::string_view();
   size_t end = data_.find('\n', pos_);
   size_t next = end == std::string::npos ? data_.size() : end + 1;
   if (end == std::string::npos) end = data_.size();
   size_t stop = end;
   if (stop > pos_ && data_[stop - 1] == '\r') --stop;
-  std::string line = data_.substr(pos_, stop - pos_);
+  std::string_view line(data_.data() + pos_, std::min(stop - pos_, max_length));
   pos_ = next;
-  if (line.size() > max_length) line.resize(max_length);
   return line;
 }
 

@@ -36,6 +36,10 @@ class LineReader {
   // The next line, cut to |max_length| characters (the rest of the line is
   // skipped). At the end gives an empty line.
   std::string ReadLine(size_t max_length);
+  // The same line as a view into the text read at Open, for readers that
+  // take their fields from it without keeping it; valid until the next
+  // Open or the end of the reader.
+  std::string_view ReadLineView(size_t max_length);
 
  private:
   std::string data_;

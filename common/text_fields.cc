@@ -1,6 +1,8 @@
 #include "common/text_fields.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 
@@ -34,12 +36,16 @@ void PutField(std::string_view field, int column, int width,
   }
 }
 
+// |value| in decimal with blanks in front up to |width| characters; a
+// longer number is not cut.
 std::string RightAligned(int64_t value, int width) {
-  std::string digits = std::to_string(value);
-  if (width > 0 && digits.size() < static_cast<size_t>(width)) {
-    digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
-  }
-  return digits;
+  char digits[24];
+  const size_t n = static_cast<size_t>(
+      std::to_chars(digits, digits + sizeof(digits), value).ptr - digits);
+  const size_t w = static_cast<size_t>(std::max(width, 0));
+  std::string text(std::max(n, w), ' ');
+  std::copy(digits, digits + n, text.end() - static_cast<std::ptrdiff_t>(n));
+  return text;
 }
 
 }  // namespace
@@ -82,13 +88,13 @@ void UpCaseText(std::string& text) {
 }
 
 void SingleBlanks(std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+  // Closes the text up in place: |kept| characters are kept so far.
+  size_t kept = 0;
   for (char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-    out.push_back(c);
+    if (c == ' ' && kept > 0 && text[kept - 1] == ' ') continue;
+    text[kept++] = c;
   }
-  text.swap(out);
+  text.resize(kept);
 }
 
 void StdText(std::string& text) {
@@ -116,9 +122,9 @@ std::string NormCopy(std::string_view text) {
 }
 
 std::string TrimRightCopy(std::string_view text) {
-  std::string copy(text);
-  TrimRight(copy);
-  return copy;
+  size_t last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) return std::string();
+  return std::string(text.substr(0, last + 1));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -188,23 +194,20 @@ int32_t IntOf(std::string_view text) {
 
 std::string ZeroPad(int32_t value, int width) {
   if (width < 0) width = 0;
-  std::string text = RightAligned(value, width);
-  if (text.size() > static_cast<size_t>(width)) {
+  // The digits of the magnitude, then zeros in front, then the sign in the
+  // first place: -12 in width 5 gives -0012, as a right-aligned "  -12" with
+  // its blanks made zeros and the sign moved to the front.
+  const int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+  char digits[24];
+  const size_t n = static_cast<size_t>(
+      std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
+  const size_t needed = n + (value < 0 ? 1 : 0);
+  if (needed > static_cast<size_t>(width)) {
     return std::string(static_cast<size_t>(std::min(width, 16)), '*');
   }
-  if (value >= 0) {
-    for (char& c : text) {
-      if (c != ' ') break;
-      c = '0';
-    }
-    return text;
-  }
-  if (text[0] != '-') {
-    text[0] = '-';
-    for (size_t k = 1; k < text.size() && !IsDigit(text[k]); ++k) {
-      text[k] = '0';
-    }
-  }
+  std::string text(static_cast<size_t>(width), '0');
+  std::copy(digits, digits + n, text.end() - static_cast<std::ptrdiff_t>(n));
+  if (value < 0) text[0] = '-';
   return text;
 }
 

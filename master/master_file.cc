@@ -35,8 +35,16 @@ constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
 
-std::string Field(std::string_view line, int first, int last) {
-  return TrimRightCopy(Columns(line, first, last));
+// Columns |first| to |last| of the line, cut to what the line has, without
+// their trailing blanks.
+std::string_view Field(std::string_view line, int first, int last) {
+  const size_t start = static_cast<size_t>(first - 1);
+  if (start >= line.size()) return std::string_view();
+  std::string_view field =
+      line.substr(start, static_cast<size_t>(last - first + 1));
+  size_t end = field.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view()
+                                       : field.substr(0, end + 1);
 }
 
 // A number field kept in its record's width: values that do not fit stand at
@@ -59,7 +67,7 @@ bool IsWholeNumber(std::string_view text) {
 }
 
 std::string RecordMessage(int record_number, const std::string& file_name,
-                          const std::string& line, const std::string& reason) {
+                          std::string_view line, const std::string& reason) {
   return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
          file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
          ")";
@@ -82,16 +90,16 @@ std::string NetScoreText(int net_score) {
 
 }  // namespace
 
-bool ParseMasterLine(const std::string& raw_line, int record_number,
+bool ParseMasterLine(std::string_view raw_line, int record_number,
                      Member* member, std::string* reason) {
-  const std::string line = raw_line.substr(0, kLineLength);
+  const std::string_view line = raw_line.substr(0, kLineLength);
   if (line.size() < static_cast<size_t>(kShortestLine)) {
     *reason = "truncated";
     return false;
   }
   Member m;
   m.record_number = static_cast<int16_t>(record_number);
-  m.id = Field(line, kIdFirst, kIdReadLast);
+  m.id = std::string(Field(line, kIdFirst, kIdReadLast));
   AlignId(m.id);
   // An ID read from all 12 columns is cut to its 11; a blank the cut leaves
   // at the end goes too, as in every canonical ID, so that transactions find
@@ -109,14 +117,14 @@ bool ParseMasterLine(const std::string& raw_line, int record_number,
   m.provisional = line[kProvisionalColumn - 1] == 'Y';
   m.start_date = NumberField<int16_t>(line, kStartColumn, kStartReadLast);
   m.last_date = NumberField<int16_t>(line, kLastColumn, kLastReadLast);
-  m.name = Field(line, kNameColumn, kNameLast);
+  m.name = std::string(Field(line, kNameColumn, kNameLast));
   StdPStr(m.name);
   if (m.provisional) {
     if (line.size() < static_cast<size_t>(kLineLength)) {
       *reason = "provisional fields absent";
       return false;
     }
-    std::string sum = Field(line, kSumColumn, kSumReadLast);
+    std::string_view sum = Field(line, kSumColumn, kSumReadLast);
     int32_t value = IntOf(sum);
     if (!IsWholeNumber(sum) || value < 0 || value > kMaxProvisionalSum) {
       *reason = "provisional rating sum field invalid";
@@ -138,7 +146,13 @@ bool ParseMasterLine(const std::string& raw_line, int record_number,
 }
 
 std::string FormatMasterLine(const Member& member) {
-  std::string line = BlankLine(kLineLength);
+  std::string line;
+  FormatMasterLine(member, line);
+  return line;
+}
+
+void FormatMasterLine(const Member& member, std::string& line) {
+  line.assign(kLineLength, ' ');
   PutText(member.id, kIdFirst, kMaxIdLength, line);
   PutPlainText(member.name, kNameColumn, kNameWidth, line);
   PutFourDigits(member.rating, kRatingColumn, line);
@@ -154,7 +168,6 @@ std::string FormatMasterLine(const Member& member) {
     PutText(NetScoreText(member.net_score), kNetColumn, kNetWidth, line);
   }
   TrimRight(line);
-  return line;
 }
 
 bool LoadMaster(MemberTable& table, RunState& run) {
@@ -172,7 +185,7 @@ bool LoadMaster(MemberTable& table, RunState& run) {
   // Every line is a member, so a file without bytes still reads as one
   // empty line, and an empty line at the end is a record too short to use.
   do {
-    std::string line = reader.ReadLine(kLineLength);
+    std::string_view line = reader.ReadLineView(kLineLength);
     ++record_number;
     Member member;
     std::string reason;
@@ -203,11 +216,13 @@ void WriteMaster(MemberTable& table, RunState& run) {
     run.error = failure;
     return;
   }
+  std::string line;
   for (Member& member : table.members) {
     if (run.input_period - member.last_date >= kIdlePeriods) {
       member.active = false;
     }
-    file.WriteLine(FormatMasterLine(member));
+    FormatMasterLine(member, line);
+    file.WriteLine(line);
   }
   if (!file.Commit()) run.error = failure;
 }

@@ -4,6 +4,7 @@
 #define ZRK_MASTER_MASTER_FILE_H_
 
 #include <string>
+#include <string_view>
 
 #include "master/member.h"
 #include "master/run_state.h"
@@ -14,11 +15,13 @@ namespace zrk {
 // |record_number|. False with the reason ("truncated", "provisional fields
 // absent", "provisional rating sum field invalid", "no name", "missing id")
 // when the line cannot make a usable record.
-bool ParseMasterLine(const std::string& line, int record_number,
+bool ParseMasterLine(std::string_view line, int record_number,
                      Member* member, std::string* reason);
 
 // The Master line of a member as the writer puts it, trailing blanks gone.
 std::string FormatMasterLine(const Member& member);
+// The same line built in |line|, whose room is kept from line to line.
+void FormatMasterLine(const Member& member, std::string& line);
 
 // Loads RunState::input_master_name into |table| (emptied first) in file
 // order and marks the table as in file order, so that EnsureOrder sorts it

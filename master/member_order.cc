@@ -10,15 +10,24 @@ namespace zrk {
 
 namespace {
 
-// -1, 0 or 1 as |a| sorts before, with or after |b| under |key| alone.
-int CompareIds(std::string_view a, std::string_view b) {
-  int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
-
 template <typename T>
 int CompareValues(T a, T b) {
   return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// -1, 0 or 1 as text |a| sorts before, with or after |b|: by character
+// code, a text before every longer text it begins. IDs are short, and a
+// plain loop compares them faster than a library call would.
+int CompareIds(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t k = 0; k < n; ++k) {
+    if (a[k] != b[k]) {
+      return static_cast<unsigned char>(a[k]) < static_cast<unsigned char>(b[k])
+                 ? -1
+                 : 1;
+    }
+  }
+  return CompareValues(a.size(), b.size());
 }
 
 // Members without a second ID come first; the others by the text from
@@ -150,7 +159,9 @@ void ApplyOrder(const std::vector<OrderKey>& keys, int first,
                 MemberTable& table) {
   std::vector<Member> ordered;
   ordered.reserve(keys.size());
-  for (const OrderKey& k : keys) ordered.push_back(std::move(table.At(k.position)));
+  for (const OrderKey& k : keys) {
+    ordered.push_back(std::move(table.At(k.position)));
+  }
   for (size_t k = 0; k < ordered.size(); ++k) {
     table.At(first + static_cast<int>(k)) = std::move(ordered[k]);
   }

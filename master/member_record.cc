@@ -85,35 +85,44 @@ void NameWithoutId2(std::string& name) {
 }
 
 std::string NameWithoutId2Copy(std::string_view name) {
-  std::string copy(name);
-  NameWithoutId2(copy);
-  return copy;
+  return std::string(NameWithoutId2View(name));
+}
+
+std::string_view NameWithoutId2View(std::string_view name) {
+  return name.substr(0, name.find(" ["));
 }
 
 std::string ShortName(std::string_view name, int width,
                       bool cut_at_parenthesis) {
+  return std::string(ShortNameView(name, width, cut_at_parenthesis));
+}
+
+std::string_view ShortNameView(std::string_view name, int width,
+                               bool cut_at_parenthesis) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
   if (name.size() <= w && name.find(" [") == std::string_view::npos) {
-    return std::string(name);
+    return name;
   }
-  std::string copy(name.substr(0, std::min<size_t>(name.size(), kMaxShortText)));
-  NameWithoutId2(copy);
+  // Every cut below keeps the front of the name, so the short name is a
+  // front part of it.
+  std::string_view copy = NameWithoutId2View(
+      name.substr(0, std::min<size_t>(name.size(), kMaxShortText)));
   if (cut_at_parenthesis) {
     // A remark in parentheses that would not close within the column goes,
     // unless it starts so early that too little of the name would be left.
     size_t open = copy.find('(');
-    if (open != std::string::npos) {
+    if (open != std::string_view::npos) {
       size_t close = copy.find(')');
-      bool close_too_late = close == std::string::npos || close + 1 > w;
-      if (close_too_late && open + 1 >= w / 2) copy.erase(open);
+      bool close_too_late = close == std::string_view::npos || close + 1 > w;
+      if (close_too_late && open + 1 >= w / 2) copy = copy.substr(0, open);
     }
   }
   if (copy.size() > w) {
     // Cut at the column, then drop what follows the last capital letter
     // (a comma, a blank, an initial's full stop) so the name ends cleanly.
-    copy.resize(w);
-    while (copy.size() > 1 && !IsUpper(copy.back())) copy.pop_back();
-    if (copy.size() < 8) return std::string(name.substr(0, w));
+    copy = copy.substr(0, w);
+    while (copy.size() > 1 && !IsUpper(copy.back())) copy.remove_suffix(1);
+    if (copy.size() < 8) return name.substr(0, w);
   }
   return copy;
 }

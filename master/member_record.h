@@ -22,11 +22,17 @@ int SeparatorPos(std::string_view id);
 // Cuts the name at its first " [".
 void NameWithoutId2(std::string& name);
 std::string NameWithoutId2Copy(std::string_view name);
+// The same as a view into |name|.
+std::string_view NameWithoutId2View(std::string_view name);
 // A name of at most |width| characters for report columns. With
 // |cut_at_parenthesis| false the cut at an opening parenthesis is left out
 // (report part 2).
 std::string ShortName(std::string_view name, int width,
                       bool cut_at_parenthesis = true);
+// The same as a view into |name|: the short name is always a front part of
+// the name.
+std::string_view ShortNameView(std::string_view name, int width,
+                               bool cut_at_parenthesis = true);
 // The peak letter of |rating| over the |current| one: it only ever rises.
 char PeakLetter(char current, int rating);
 

@@ -172,11 +172,11 @@ std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
                                int period) {
   std::string line = ReportLine();
   if (show_player) {
-    PutText(ShortName(entry.player_name, kNameWidth, false), 3, kNameWidth,
+    PutText(ShortNameView(entry.player_name, kNameWidth, false), 3, kNameWidth,
             line);
   }
   line[23] = 'v';
-  PutText(ShortName(entry.opponent_name, kNameWidth, false), 27, kNameWidth,
+  PutText(ShortNameView(entry.opponent_name, kNameWidth, false), 27, kNameWidth,
           line);
   line[47] = '(';
   line[48] = entry.games >= 10 ? '*' : static_cast<char>('0' + entry.games);

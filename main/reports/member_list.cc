@@ -43,7 +43,7 @@ std::string ListedId(const std::string& id) {
 
 std::string MemberLine(const Member& member) {
   std::string line = ReportLine();
-  PutPlainText(NameWithoutId2Copy(member.name), 3, 26, line);
+  PutPlainText(NameWithoutId2View(member.name), 3, 26, line);
   PutText(ListedId(member.id), 30, 11, line);
   PutZeroNum(ShownRating(member), 44, 4, line);
   if (member.peak != '-') line[48] = member.peak;

@@ -12,7 +12,7 @@ namespace zrk {
 
 std::string NewMemberLine(const Member& member) {
   std::string line = ReportLine();
-  PutPlainText(NameWithoutId2Copy(member.name), 3, 26, line);
+  PutPlainText(NameWithoutId2View(member.name), 3, 26, line);
   PutText(member.id, 30, 11, line);
   if (member.rating > 0) PutZeroNum(member.rating, 44, 4, line);
   if (member.peak != '-') line[48] = member.peak;

@@ -98,10 +98,10 @@ std::vector<PairingTotal> PairingTotals(const TransactionTable& games) {
 
 std::string PairingLine(const PairingTotal& total) {
   std::string line = ReportLine();
-  PutText(ShortName(total.first_name, kNameWidth), 8, kNameWidth, line);
+  PutText(ShortNameView(total.first_name, kNameWidth), 8, kNameWidth, line);
   PutText(PointsText(total.first_points, 3), 30, 4, line);
   line[35] = 'v';
-  PutText(ShortName(total.second_name, kNameWidth), 40, kNameWidth, line);
+  PutText(ShortNameView(total.second_name, kNameWidth), 40, kNameWidth, line);
   PutText(PointsText(total.second_points, 3), 61, 4, line);
   if (total.forfeit) PutText("(forfeit)", 66, 9, line);
   return line;

@@ -96,7 +96,7 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
 
 std::string RatingChangeLine(const PlayerLine& player) {
   std::string line = ReportLine();
-  PutText(ShortName(player.name, kNameWidth), 3, kNameWidth, line);
+  PutText(ShortNameView(player.name, kNameWidth), 3, kNameWidth, line);
   PutText(PointsText(player.scored, 4), 24, 5, line);
   PutText(PointsText(player.conceded, 4), 31, 5, line);
   PutText(PointsText(player.scored - player.conceded, 4), 38, 5, line);
