@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(kept <= 100, "more entries kept than the file may give");
 
   std::map<std::string, std::string> learned;
+  bool learned_any = false;
   for (const std::string& line : LinesOf(actions)) {
     size_t equals = line.find('=');
     if (equals == std::string::npos) {
@@ -75,10 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string id = line.substr(equals + 1);
     if (learned.size() >= kMostLearned && !learned.count(key)) continue;
     table.Learn(key, id);
-    // A pair whose line would pass 255 characters cannot be read back; the
-    // run's own pairs (a name key of 46, an ID of 12) are far shorter.
     if (!Learnable(key) || !Learnable(id)) continue;
-    if (key.size() + id.size() < 200) {
+    learned_any = true;
+    // A pair whose line ("count [key] [ID]", the count up to 10 digits)
+    // could pass 255 characters cannot be read back; the run's own pairs
+    // (a name key of 46, an ID of 12) are far shorter.
+    if (key.size() + id.size() + 16 <= 255) {
       learned[key] = id;
     } else {
       learned.erase(key);
@@ -87,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int before_save = table.entry_count();
   table.Save();
   Require(!table.has_entries(), "entries left after saving");
-  if (!loaded && learned.empty()) {
+  if (!loaded && !learned_any) {
     Require(zrk::fuzz::ReadBack("ZRKLearn.txt") == std::string(file),
             "a learn file was rewritten without a reason");
     return 0;
