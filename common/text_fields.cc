@@ -48,6 +48,27 @@ std::string RightAligned(int64_t value, int width) {
   return text;
 }
 
+// Writes ZeroPad(value, width) into |out|, which has room for |width|
+// characters, and answers how many it wrote: the digits of the magnitude,
+// zeros in front, then the sign in the first place (-12 in width 5 gives
+// -0012, as a right-aligned "  -12" with its blanks made zeros and the sign
+// moved to the front); asterisks when the number does not fit.
+size_t ZeroPadInto(int32_t value, size_t width, char* out) {
+  const int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
+  char digits[24];
+  const size_t n = static_cast<size_t>(
+      std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
+  if (n + (value < 0 ? 1 : 0) > width) {
+    const size_t stars = std::min<size_t>(width, 16);
+    std::fill_n(out, stars, '*');
+    return stars;
+  }
+  std::fill_n(out, width - n, '0');
+  std::copy(digits, digits + n, out + (width - n));
+  if (value < 0) out[0] = '-';
+  return width;
+}
+
 }  // namespace
 
 int PosFrom(char c, int start, std::string_view text) {
@@ -193,21 +214,8 @@ int32_t IntOf(std::string_view text) {
 }
 
 std::string ZeroPad(int32_t value, int width) {
-  if (width < 0) width = 0;
-  // The digits of the magnitude, then zeros in front, then the sign in the
-  // first place: -12 in width 5 gives -0012, as a right-aligned "  -12" with
-  // its blanks made zeros and the sign moved to the front.
-  const int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-  char digits[24];
-  const size_t n = static_cast<size_t>(
-      std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
-  const size_t needed = n + (value < 0 ? 1 : 0);
-  if (needed > static_cast<size_t>(width)) {
-    return std::string(static_cast<size_t>(std::min(width, 16)), '*');
-  }
-  std::string text(static_cast<size_t>(width), '0');
-  std::copy(digits, digits + n, text.end() - static_cast<std::ptrdiff_t>(n));
-  if (value < 0) text[0] = '-';
+  std::string text(static_cast<size_t>(std::max(width, 0)), ' ');
+  text.resize(ZeroPadInto(value, text.size(), text.data()));
   return text;
 }
 
@@ -241,7 +249,13 @@ void PutPlainText(std::string_view text, int column, int width,
 }
 
 void PutZeroNum(int32_t value, int column, int width, std::string& line) {
-  PutField(ZeroPad(value, width), column, width, line);
+  char text[kMaxShortText];
+  if (width < 0 || width > kMaxShortText) {
+    PutField(ZeroPad(value, width), column, width, line);
+    return;
+  }
+  const size_t n = ZeroPadInto(value, static_cast<size_t>(width), text);
+  PutField(std::string_view(text, n), column, width, line);
 }
 
 void PutNum(int32_t value, int column, int width, std::string& line) {

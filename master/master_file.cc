@@ -73,13 +73,22 @@ std::string RecordMessage(int record_number, const std::string& file_name,
          ")";
 }
 
+// The characters |value| takes when written out: its digits and its sign.
+int WrittenLength(int value) {
+  int length = value < 0 ? 2 : 1;
+  for (int64_t rest = std::abs(static_cast<int64_t>(value)); rest >= 10;
+       rest /= 10) {
+    ++length;
+  }
+  return length;
+}
+
 // A count or period in its 4 columns. A value too wide for them (only a
 // hand-edited Master holds one) takes the fifth column that the loader reads
 // as well, so that it comes back unchanged instead of as asterisks.
 void PutFourDigits(int value, int column, std::string& line) {
-  std::string text = ZeroPad(value, 4);
-  if (text[0] == '*' && ZeroPad(value, 5)[0] != '*') text = ZeroPad(value, 5);
-  PutText(text, column, static_cast<int>(text.size()), line);
+  const int written = WrittenLength(value);
+  PutZeroNum(value, column, written == 5 ? 5 : 4, line);
 }
 
 std::string NetScoreText(int net_score) {
@@ -180,6 +189,7 @@ bool LoadMaster(MemberTable& table, RunState& run) {
     run.error = "*Master " + name + " missing. Treating as null";
     return false;
   }
+  table.members.reserve(kMaxMembers);
   bool loaded = true;
   int record_number = 0;
   // Every line is a member, so a file without bytes still reads as one

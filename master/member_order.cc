@@ -71,12 +71,18 @@ int CompareByKey(const Member& a, const Member& b, SortKey key) {
 // also held as a number, which decides most comparisons without reading
 // the text itself.
 struct OrderKey {
-  int32_t number = 0;
+  int64_t number = 0;
   uint64_t text_prefix = 0;
   std::string_view text;
   int16_t record_number = 0;
   int position = 0;  // where the member stands before the sort
 };
+
+// The value of a number key with the record number folded in below it, so
+// that this one number orders members as value and record number would.
+int64_t WithRecordNumber(int value, int16_t record_number) {
+  return static_cast<int64_t>(value) * 65536 + (record_number + 32768);
+}
 
 OrderKey OrderKeyOf(const Member& m, SortKey key, int position) {
   OrderKey k;
@@ -86,20 +92,20 @@ OrderKey OrderKeyOf(const Member& m, SortKey key, int position) {
     case SortKey::kId:
       k.text = m.id;
       break;
-    case SortKey::kRating:
-      k.number = -m.rating;  // highest first
+    case SortKey::kRating:  // highest first
+      k.number = WithRecordNumber(-m.rating, m.record_number);
       break;
     case SortKey::kGames:
-      k.number = m.games;
+      k.number = WithRecordNumber(m.games, m.record_number);
       break;
-    case SortKey::kActive:
-      k.number = m.active ? 1 : 0;  // inactive first
+    case SortKey::kActive:  // inactive first
+      k.number = WithRecordNumber(m.active ? 1 : 0, m.record_number);
       break;
     case SortKey::kStartDate:
-      k.number = m.start_date;
+      k.number = WithRecordNumber(m.start_date, m.record_number);
       break;
     case SortKey::kLastDate:
-      k.number = m.last_date;
+      k.number = WithRecordNumber(m.last_date, m.record_number);
       break;
     case SortKey::kName:
       k.text = m.name;
@@ -170,11 +176,10 @@ void ApplyOrder(const std::vector<OrderKey>& keys, int first,
 }  // namespace
 
 uint64_t TextPrefixKey(std::string_view text) {
+  unsigned char first[8] = {};
+  std::copy_n(text.data(), std::min<size_t>(text.size(), 8), first);
   uint64_t value = 0;
-  for (size_t k = 0; k < 8; ++k) {
-    value <<= 8;
-    if (k < text.size()) value |= static_cast<unsigned char>(text[k]);
-  }
+  for (unsigned char c : first) value = value << 8 | c;
   return value;
 }
 

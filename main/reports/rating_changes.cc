@@ -20,23 +20,30 @@ bool InGroup(const GamePlayer& player, PlayerGroup group) {
   return player.provisional == (group == PlayerGroup::kProvisional);
 }
 
+// One appearance of a player of the group: his side of one rated game,
+// numbered in the order of the rated games.
+struct Appearance {
+  const GamePlayer* player;
+  int scored = 0;  // half-points
+  int conceded = 0;
+  int sequence = 0;
+};
+
 // The appearance of |player|; |first| tells which side of the game he was.
-PlayerLine Appearance(const GamePlayer& player, bool first, uint8_t result,
-                      int sequence) {
-  PlayerLine line;
-  line.id = player.id;
-  line.name = player.name;
-  line.sequence = sequence;
+Appearance AppearanceOf(const GamePlayer& player, bool first, uint8_t result,
+                        int sequence) {
+  Appearance a{&player};
+  a.sequence = sequence;
   uint8_t won = first ? 1 : 3;
   uint8_t lost = first ? 3 : 1;
-  if (result == won) line.scored = 2;
-  if (result == lost) line.conceded = 2;
-  if (result == 2) line.scored = line.conceded = 1;
-  return line;
+  if (result == won) a.scored = 2;
+  if (result == lost) a.conceded = 2;
+  if (result == 2) a.scored = a.conceded = 1;
+  return a;
 }
 
-bool ByIdAndSequence(const PlayerLine& a, const PlayerLine& b) {
-  if (a.id != b.id) return a.id < b.id;
+bool ByIdAndSequence(const Appearance& a, const Appearance& b) {
+  if (a.player->id != b.player->id) return a.player->id < b.player->id;
   return a.sequence < b.sequence;
 }
 
@@ -56,34 +63,42 @@ int Appearances(const BatchState& batch, PlayerGroup group) {
 std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
                                     const TransactionTable& games,
                                     PlayerGroup group) {
-  std::vector<PlayerLine> appearances;
+  std::vector<Appearance> appearances;
   for (const RatedGame& game : games) {
     if (InGroup(game.first, group)) {
-      appearances.push_back(Appearance(game.first, true, game.result,
-                                       static_cast<int>(appearances.size()) + 1));
+      appearances.push_back(
+          AppearanceOf(game.first, true, game.result,
+                       static_cast<int>(appearances.size()) + 1));
     }
     if (InGroup(game.second, group)) {
-      appearances.push_back(Appearance(game.second, false, game.result,
-                                       static_cast<int>(appearances.size()) + 1));
+      appearances.push_back(
+          AppearanceOf(game.second, false, game.result,
+                       static_cast<int>(appearances.size()) + 1));
     }
   }
   std::sort(appearances.begin(), appearances.end(), ByIdAndSequence);
 
+  // A player's line takes the name and sequence of his first appearance.
   std::vector<PlayerLine> players;
-  for (const PlayerLine& appearance : appearances) {
-    if (!players.empty() && players.back().id == appearance.id) {
+  for (const Appearance& appearance : appearances) {
+    const GamePlayer& who = *appearance.player;
+    if (!players.empty() && players.back().id == who.id) {
       players.back().scored += appearance.scored;
       players.back().conceded += appearance.conceded;
       continue;
     }
     int position = 0;
-    if (!FindSorted(members, members.Count(), appearance.id, &position)) {
-      run.error = "ID: " + appearance.id + " from " + "Report 5" +
-                  " is not on Master";
+    if (!FindSorted(members, members.Count(), who.id, &position)) {
+      run.error = "ID: " + who.id + " from " + "Report 5" + " is not on Master";
       return {};
     }
     const Member& member = members.At(position);
-    PlayerLine player = appearance;
+    PlayerLine player;
+    player.id = who.id;
+    player.name = who.name;
+    player.scored = appearance.scored;
+    player.conceded = appearance.conceded;
+    player.sequence = appearance.sequence;
     player.old_rating = member.rating_at_load == 0 ? 1500
                                                    : member.rating_at_load;
     player.new_rating = member.rating;

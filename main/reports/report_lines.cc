@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/text_fields.h"
 
@@ -41,7 +42,15 @@ std::string DecimalText(double value, int width, int decimals) {
 }
 
 std::string PointsText(int half_points, int width) {
-  return DecimalText(half_points / 2.0, width, 1);
+  // Half-points are exact in one decimal (5 is 2.5, -3 is -1.5): no
+  // rounding is needed, only the digits.
+  const int64_t tenths = static_cast<int64_t>(half_points) * 5;
+  const int64_t magnitude = tenths < 0 ? -tenths : tenths;
+  std::string text = tenths < 0 ? "-" : "";
+  text += std::to_string(magnitude / 10);
+  text += '.';
+  text += static_cast<char>('0' + magnitude % 10);
+  return PadLeft(std::move(text), width);
 }
 
 }  // namespace zrk

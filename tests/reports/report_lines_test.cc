@@ -29,6 +29,10 @@ TEST(ReportLinesTest, PointsAndCounts) {
   EXPECT_EQ("0.5", PointsText(1, 3));
   EXPECT_EQ("   2.5", PointsText(5, 6));
   EXPECT_EQ("-1.5", PointsText(-3, 4));
+  // Points as the balance of a player who lost half a point or none.
+  EXPECT_EQ("-0.5", PointsText(-1, 4));
+  EXPECT_EQ(" 0.0", PointsText(0, 4));
+  EXPECT_EQ("1234.5", PointsText(2469, 4));  // not cut
   EXPECT_EQ("   0", CountText(0, 4));  // a summary count of 0 shows
   EXPECT_EQ("12345", CountText(12345, 4));
   EXPECT_EQ(77u, ReportLine().size());
