@@ -181,6 +181,7 @@ void FormatMasterLine(const Member& member, std::string& line) {
 
 bool LoadMaster(MemberTable& table, RunState& run) {
   table.members.clear();
+  table.previous_order.clear();
   table.in_file_order = true;
   run.sorted_member_count = 0;
   const std::string& name = run.input_master_name;

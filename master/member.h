@@ -61,6 +61,13 @@ struct MemberTable {
   std::vector<Member> members;
   SortKey sort_key = SortKey::kId;
   bool in_file_order = false;
+  // Kept by SortMembers so that a table sorted back to the key it had
+  // before its last whole sort is put back rather than sorted again (the
+  // published report goes from ID to rating order and back): the positions
+  // the members of that earlier order now stand at, and its key.
+  std::vector<int> previous_order;
+  SortKey previous_key = SortKey::kId;
+  SortKey last_whole_sort_key = SortKey::kId;
 
   int Count() const { return static_cast<int>(members.size()); }
   Member& At(int position) { return members[static_cast<size_t>(position - 1)]; }

@@ -173,6 +173,51 @@ void ApplyOrder(const std::vector<OrderKey>& keys, int first,
   }
 }
 
+std::vector<OrderKey> KeysOf(const MemberTable& table, int first, int last) {
+  std::vector<OrderKey> keys;
+  keys.reserve(static_cast<size_t>(last - first + 1));
+  for (int p = first; p <= last; ++p) {
+    keys.push_back(OrderKeyOf(table.At(p), table.sort_key, p));
+  }
+  return keys;
+}
+
+// Remembers how to go back from the order of the sorted |keys| (the whole
+// table) to the order the members had before.
+void RememberPreviousOrder(const std::vector<OrderKey>& keys,
+                           MemberTable& table) {
+  table.previous_order.assign(keys.size(), 0);
+  for (size_t k = 0; k < keys.size(); ++k) {
+    table.previous_order[static_cast<size_t>(keys[k].position - 1)] =
+        static_cast<int>(k) + 1;
+  }
+  table.previous_key = table.last_whole_sort_key;
+  table.last_whole_sort_key = table.sort_key;
+}
+
+// Puts the whole table back into the order it had before its last whole
+// sort when that order was made by the key wanted now. The members are then
+// checked: only a table in order under the key is taken, so that members
+// changed or added since are sorted in full. True when the table is in
+// order.
+bool PutBackPreviousOrder(MemberTable& table) {
+  if (table.previous_key != table.sort_key ||
+      table.previous_order.size() != table.members.size()) {
+    return false;
+  }
+  std::vector<OrderKey> back(table.members.size());
+  for (size_t k = 0; k < back.size(); ++k) {
+    back[k].position = table.previous_order[k];
+  }
+  for (size_t k = 0; k < back.size(); ++k) {
+    table.previous_order[static_cast<size_t>(back[k].position - 1)] =
+        static_cast<int>(k) + 1;
+  }
+  ApplyOrder(back, 1, table);
+  std::swap(table.previous_key, table.last_whole_sort_key);
+  return InOrder(KeysOf(table, 1, table.Count()));
+}
+
 }  // namespace
 
 uint64_t TextPrefixKey(std::string_view text) {
@@ -192,18 +237,23 @@ bool ComesBefore(const Member& a, const Member& b, SortKey key) {
 void SortMembers(int first, int last, MemberTable& table) {
   if (first < 1) first = 1;
   if (last > table.Count()) last = table.Count();
-  if (first == 1 && last == table.Count()) table.in_file_order = false;
+  const bool whole = first == 1 && last == table.Count();
+  // The file order of a Master just loaded is no order to go back to.
+  const bool from_sorted_order = whole && !table.in_file_order;
+  if (whole) table.in_file_order = false;
   if (first >= last) return;
-  std::vector<OrderKey> keys;
-  keys.reserve(static_cast<size_t>(last - first + 1));
-  for (int p = first; p <= last; ++p) {
-    keys.push_back(OrderKeyOf(table.At(p), table.sort_key, p));
-  }
+  if (from_sorted_order && PutBackPreviousOrder(table)) return;
+  std::vector<OrderKey> keys = KeysOf(table, first, last);
   // Record numbers are unique, so a range already in order is left as the
   // sort would leave it.
   if (InOrder(keys)) return;
   QuickSort(keys, 0, static_cast<int>(keys.size()) - 1);
   ApplyOrder(keys, first, table);
+  if (from_sorted_order) {
+    RememberPreviousOrder(keys, table);
+  } else {
+    table.previous_order.clear();
+  }
 }
 
 void RenumberMembers(MemberTable& table) {

@@ -63,12 +63,25 @@ void PrepareRatedGames(BatchState& batch, TransactionTable& games) {
       game.result = MirroredResult(game.result);
     }
   }
-  std::sort(games.begin(), games.end(),
-            [](const RatedGame& a, const RatedGame& b) {
-              if (a.first.id != b.first.id) return a.first.id < b.first.id;
-              if (a.second.id != b.second.id) return a.second.id < b.second.id;
-              return a.sequence < b.sequence;
+  // The games are ordered by reference and then moved once each.
+  std::vector<const RatedGame*> order;
+  order.reserve(games.size());
+  for (const RatedGame& game : games) order.push_back(&game);
+  std::sort(order.begin(), order.end(),
+            [](const RatedGame* a, const RatedGame* b) {
+              if (a->first.id != b->first.id) return a->first.id < b->first.id;
+              if (a->second.id != b->second.id) {
+                return a->second.id < b->second.id;
+              }
+              return a->sequence < b->sequence;
             });
+  TransactionTable sorted;
+  sorted.reserve(games.size());
+  for (const RatedGame* game : order) {
+    sorted.push_back(
+        std::move(games[static_cast<size_t>(game - games.data())]));
+  }
+  games = std::move(sorted);
 }
 
 std::vector<PairingTotal> PairingTotals(const TransactionTable& games) {

@@ -5,6 +5,7 @@
 #define ZRK_MAIN_REPORTS_PAIRINGS_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/transactions/rated_game.h"
@@ -18,11 +19,13 @@ namespace zrk {
 // ID, second ID and number. Report 5 relies on this order and the counts.
 void PrepareRatedGames(BatchState& batch, TransactionTable& games);
 
+// The IDs and names are those of the transaction table the totals were
+// made from, valid while it stays unchanged.
 struct PairingTotal {
-  std::string first_id;
-  std::string second_id;
-  std::string first_name;
-  std::string second_name;
+  std::string_view first_id;
+  std::string_view second_id;
+  std::string_view first_name;
+  std::string_view second_name;
   int first_points = 0;  // half-points
   int second_points = 0;
   bool forfeit = false;

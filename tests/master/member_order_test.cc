@@ -129,6 +129,51 @@ TEST(SortMembersTest, TextsAlikeInTheirFirstCharactersSortInFull) {
   }
 }
 
+// Going back to the key of the sort before last puts the members back as
+// they stood; a member changed or added since must still take its place.
+TEST(SortMembersTest, BackToTheEarlierKeyGivesTheFullSortsOrder) {
+  std::mt19937 random(5);
+  MemberTable table;
+  for (int r = 1; r <= 200; ++r) {
+    Member m = MakeMember(r, std::to_string(1000 + random() % 9000));
+    m.rating = static_cast<int16_t>(1000 + random() % 50);
+    table.members.push_back(m);
+  }
+  auto full_sort = [](MemberTable t, SortKey key) {
+    std::sort(t.members.begin(), t.members.end(),
+              [key](const Member& a, const Member& b) {
+                return ComesBefore(a, b, key);
+              });
+    return RecordNumbers(t);
+  };
+  static const struct {
+    const char* change;
+    int position;
+    int rating;  // the new rating of the member at |position|, or 0
+    bool add;    // a member appended
+  } cases[] = {
+      {"nothing", 0, 0, false},
+      {"a rating", 17, 3000, false},
+      {"a rating that keeps its place", 100, 0, false},
+      {"a member set up", 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SortWhole(table, SortKey::kId);
+    SortWhole(table, SortKey::kRating);
+    SortWhole(table, SortKey::kId);
+    if (c.position > 0 && c.rating > 0) {
+      table.At(c.position).rating = static_cast<int16_t>(c.rating);
+    }
+    if (c.add) table.members.push_back(MakeMember(table.Count() + 1, "0"));
+    std::vector<int> want = full_sort(table, SortKey::kRating);
+    SortWhole(table, SortKey::kRating);
+    EXPECT_EQ(want, RecordNumbers(table)) << c.change;
+    want = full_sort(table, SortKey::kId);
+    EnsureOrder(table, SortKey::kId);
+    EXPECT_EQ(want, RecordNumbers(table)) << c.change;
+  }
+}
+
 TEST(SortMembersTest, SortsOnlyTheRangeGiven) {
   MemberTable table;
   for (const char* id : {"D", "C", "B", "A"}) {

@@ -110,8 +110,9 @@ TEST_F(GamesInProgressTest, TheFirstMissingIdInPairOrderIsNamed) {
     EXPECT_TRUE(Lines({MakeGip(c.first_a, c.second_a, 39),
                        MakeGip(c.first_b, c.second_b, 39)})
                     .empty());
-    EXPECT_EQ(std::string("ID: ") + c.named + " in ZRKG0040.txt is not on Master",
-              run_.error);
+    EXPECT_EQ(
+        std::string("ID: ") + c.named + " in ZRKG0040.txt is not on Master",
+        run_.error);
   }
 }
 
