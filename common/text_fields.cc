@@ -29,11 +29,12 @@ bool IsStandard(std::string_view text) {
 void PutField(std::string_view field, int column, int width,
               std::string& line) {
   if (column < 1 || width <= 0) return;
-  size_t start = static_cast<size_t>(column - 1);
-  size_t n = std::min(field.size(), static_cast<size_t>(width));
-  for (size_t k = 0; k < n && start + k < line.size(); ++k) {
-    line[start + k] = field[k];
-  }
+  const size_t start = static_cast<size_t>(column - 1);
+  if (start >= line.size()) return;
+  const size_t n = std::min(
+      {field.size(), static_cast<size_t>(width), line.size() - start});
+  std::copy_n(field.data(), n,
+              line.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 // |value| in decimal with blanks in front up to |width| characters; a
@@ -54,17 +55,22 @@ std::string RightAligned(int64_t value, int width) {
 // -0012, as a right-aligned "  -12" with its blanks made zeros and the sign
 // moved to the front); asterisks when the number does not fit.
 size_t ZeroPadInto(int32_t value, size_t width, char* out) {
-  const int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-  char digits[24];
-  const size_t n = static_cast<size_t>(
-      std::to_chars(digits, digits + sizeof(digits), magnitude).ptr - digits);
+  // The digits of the magnitude, last digit first, from the end of |digits|.
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value)
+                                 : static_cast<uint32_t>(value);
+  char digits[10];
+  size_t n = 0;
+  do {
+    digits[sizeof(digits) - 1 - n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
   if (n + (value < 0 ? 1 : 0) > width) {
     const size_t stars = std::min<size_t>(width, 16);
     std::fill_n(out, stars, '*');
     return stars;
   }
   std::fill_n(out, width - n, '0');
-  std::copy(digits, digits + n, out + (width - n));
+  std::copy_n(digits + sizeof(digits) - n, n, out + (width - n));
   if (value < 0) out[0] = '-';
   return width;
 }
@@ -109,10 +115,14 @@ void UpCaseText(std::string& text) {
 }
 
 void SingleBlanks(std::string& text) {
-  // Closes the text up in place: |kept| characters are kept so far.
-  size_t kept = 0;
-  for (char c : text) {
-    if (c == ' ' && kept > 0 && text[kept - 1] == ' ') continue;
+  // Closes the text up in place from its first two blanks in a row on:
+  // |kept| characters are kept so far.
+  const size_t first = text.find("  ");
+  if (first == std::string::npos) return;
+  size_t kept = first + 1;
+  for (size_t k = first + 1; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == ' ' && text[kept - 1] == ' ') continue;
     text[kept++] = c;
   }
   text.resize(kept);

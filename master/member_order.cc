@@ -19,6 +19,15 @@ int CompareValues(T a, T b) {
 // code, a text before every longer text it begins. IDs are short, and a
 // plain loop compares them faster than a library call would.
 int CompareIds(std::string_view a, std::string_view b) {
+  // Aligned IDs have eight characters or more: their first eight, taken as
+  // one number, decide most comparisons at once.
+  if (a.size() >= 8 && b.size() >= 8) {
+    const uint64_t x = TextPrefixKey(a);
+    const uint64_t y = TextPrefixKey(b);
+    if (x != y) return x < y ? -1 : 1;
+    a.remove_prefix(8);
+    b.remove_prefix(8);
+  }
   const size_t n = std::min(a.size(), b.size());
   for (size_t k = 0; k < n; ++k) {
     if (a[k] != b[k]) {
@@ -167,6 +176,10 @@ void ApplyOrder(const std::vector<OrderKey>& keys, int first,
   ordered.reserve(keys.size());
   for (const OrderKey& k : keys) {
     ordered.push_back(std::move(table.At(k.position)));
+  }
+  if (ordered.size() == table.members.size()) {
+    table.members.swap(ordered);
+    return;
   }
   for (size_t k = 0; k < ordered.size(); ++k) {
     table.At(first + static_cast<int>(k)) = std::move(ordered[k]);
