@@ -117,20 +117,29 @@ bool LineReader::Open(const std::string& path) {
   pos_ = 0;
   int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  char chunk[kWriteChunk];
+  // The file is read straight into room for its whole size (and a byte more
+  // to see its end), growing only when it grew since.
+  struct stat st;
+  size_t room = kWriteChunk;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    room = static_cast<size_t>(st.st_size) + 1;
+  }
+  data_.resize(room);
+  size_t filled = 0;
   bool ok = true;
   while (true) {
-    ssize_t n = ::read(fd, chunk, sizeof(chunk));
+    if (filled == data_.size()) data_.resize(data_.size() * 2);
+    ssize_t n = ::read(fd, data_.data() + filled, data_.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
       break;
     }
     if (n == 0) break;
-    data_.append(chunk, static_cast<size_t>(n));
+    filled += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (!ok) data_.clear();
+  data_.resize(ok ? filled : 0);
   return ok;
 }
 

@@ -129,6 +129,8 @@ void SingleBlanks(std::string& text) {
 }
 
 void StdText(std::string& text) {
+  // Most texts (names read back from the Master) are standard already.
+  if (IsStandard(text) && text.find('\t') == std::string::npos) return;
   std::replace(text.begin(), text.end(), '\t', ' ');
   TrimRight(text);
   TrimLeft(text);
@@ -259,6 +261,19 @@ void PutPlainText(std::string_view text, int column, int width,
 }
 
 void PutZeroNum(int32_t value, int column, int width, std::string& line) {
+  // The common case, a number of 0 or more that fits its columns in the
+  // line, is written digit by digit from the right.
+  if (value >= 0 && column >= 1 && width >= 1 && width <= 9 &&
+      static_cast<size_t>(column - 1 + width) <= line.size()) {
+    uint32_t rest = static_cast<uint32_t>(value);
+    char* digit = line.data() + (column - 1 + width);
+    for (int k = 0; k < width; ++k) {
+      *--digit = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    if (rest == 0) return;
+    // Too wide for its columns after all: asterisks, as ZeroPad gives.
+  }
   char text[kMaxShortText];
   if (width < 0 || width > kMaxShortText) {
     PutField(ZeroPad(value, width), column, width, line);

@@ -106,7 +106,7 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
     *reason = "truncated";
     return false;
   }
-  Member m;
+  Member& m = *member;
   m.record_number = static_cast<int16_t>(record_number);
   m.id = std::string(Field(line, kIdFirst, kIdReadLast));
   AlignId(m.id);
@@ -150,7 +150,6 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
     *reason = "missing id";
     return false;
   }
-  *member = std::move(m);
   return true;
 }
 
@@ -198,7 +197,6 @@ bool LoadMaster(MemberTable& table, RunState& run) {
   do {
     std::string_view line = reader.ReadLineView(kLineLength);
     ++record_number;
-    Member member;
     std::string reason;
     if (line.size() >= static_cast<size_t>(kShortestLine) &&
         record_number > kMaxMembers) {
@@ -207,12 +205,14 @@ bool LoadMaster(MemberTable& table, RunState& run) {
       loaded = false;
       break;
     }
-    if (!ParseMasterLine(line, record_number, &member, &reason)) {
+    // The member is read straight into its place in the table.
+    if (!ParseMasterLine(line, record_number, &table.members.emplace_back(),
+                         &reason)) {
+      table.members.pop_back();
       run.error = RecordMessage(record_number, name, line, reason);
       loaded = false;
       break;
     }
-    table.members.push_back(std::move(member));
   } while (!reader.AtEnd());
   run.sorted_member_count = static_cast<int16_t>(table.Count());
   return loaded;

@@ -11,10 +11,11 @@
 
 namespace zrk {
 
-// Fills |member| from one Master line (at most 95 characters are used) with
-// |record_number|. False with the reason ("truncated", "provisional fields
-// absent", "provisional rating sum field invalid", "no name", "missing id")
-// when the line cannot make a usable record.
+// Fills |member|, a record as a Member is made, from one Master line (at
+// most 95 characters are used) with |record_number|. False with the reason
+// ("truncated", "provisional fields absent", "provisional rating sum field
+// invalid", "no name", "missing id") when the line cannot make a usable
+// record; |member| is then partly filled.
 bool ParseMasterLine(std::string_view line, int record_number,
                      Member* member, std::string* reason);
 

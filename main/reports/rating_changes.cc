@@ -24,7 +24,8 @@ bool InGroup(const GamePlayer& player, PlayerGroup group) {
 // numbered in the order of the rated games.
 struct Appearance {
   const GamePlayer* player;
-  int scored = 0;  // half-points
+  uint64_t id_prefix = 0;  // the first characters of the ID, as a number
+  int scored = 0;          // half-points
   int conceded = 0;
   int sequence = 0;
 };
@@ -33,6 +34,7 @@ struct Appearance {
 Appearance AppearanceOf(const GamePlayer& player, bool first, uint8_t result,
                         int sequence) {
   Appearance a{&player};
+  a.id_prefix = TextPrefixKey(player.id);
   a.sequence = sequence;
   uint8_t won = first ? 1 : 3;
   uint8_t lost = first ? 3 : 1;
@@ -43,7 +45,8 @@ Appearance AppearanceOf(const GamePlayer& player, bool first, uint8_t result,
 }
 
 bool ByIdAndSequence(const Appearance& a, const Appearance& b) {
-  if (a.player->id != b.player->id) return a.player->id < b.player->id;
+  if (a.id_prefix != b.id_prefix) return a.id_prefix < b.id_prefix;
+  if (int c = a.player->id.compare(b.player->id); c != 0) return c < 0;
   return a.sequence < b.sequence;
 }
 
@@ -79,7 +82,10 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
   std::sort(appearances.begin(), appearances.end(), ByIdAndSequence);
 
   // A player's line takes the name and sequence of his first appearance.
+  // The players come in ID order, so one walk along the member table, in ID
+  // order too, finds them all.
   std::vector<PlayerLine> players;
+  int position = 1;
   for (const Appearance& appearance : appearances) {
     const GamePlayer& who = *appearance.player;
     if (!players.empty() && players.back().id == who.id) {
@@ -87,8 +93,10 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
       players.back().conceded += appearance.conceded;
       continue;
     }
-    int position = 0;
-    if (!FindSorted(members, members.Count(), who.id, &position)) {
+    while (position <= members.Count() && members.At(position).id < who.id) {
+      ++position;
+    }
+    if (position > members.Count() || members.At(position).id != who.id) {
       run.error = "ID: " + who.id + " from " + "Report 5" + " is not on Master";
       return {};
     }
