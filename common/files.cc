@@ -199,6 +199,11 @@ void NewFile::Write(std::string_view bytes) {
     failed_ = true;
     return;
   }
+  if (bytes.size() >= kWriteChunk) {  // a large block goes out as it stands
+    Flush();
+    if (!WriteAll(fd_, bytes)) failed_ = true;
+    return;
+  }
   buffer_.append(bytes);
   if (buffer_.size() >= kWriteChunk) Flush();
 }
@@ -251,12 +256,21 @@ bool AppendFile::Open(const std::string& path) {
 }
 
 void AppendFile::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\r\n");
+}
+
+void AppendFile::Write(std::string_view bytes) {
   if (fd_ < 0) {
     failed_ = true;
     return;
   }
-  buffer_.append(line);
-  buffer_.append("\r\n");
+  if (bytes.size() >= kWriteChunk) {  // a large block goes out as it stands
+    Flush();
+    if (!WriteAll(fd_, bytes)) failed_ = true;
+    return;
+  }
+  buffer_.append(bytes);
   if (buffer_.size() >= kWriteChunk) Flush();
 }
 

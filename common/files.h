@@ -95,6 +95,7 @@ class AppendFile {
 
   bool Open(const std::string& path);
   void WriteLine(std::string_view line);
+  void Write(std::string_view bytes);
   // False when any write failed.
   bool Close();
 

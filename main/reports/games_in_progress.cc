@@ -170,7 +170,14 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
 
 std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
                                int period) {
-  std::string line = ReportLine();
+  std::string line;
+  FillGameInProgressLine(entry, show_player, period, line);
+  return line;
+}
+
+void FillGameInProgressLine(const PairingEntry& entry, bool show_player,
+                            int period, std::string& line) {
+  line.assign(kReportLineWidth, ' ');
   if (show_player) {
     PutText(ShortNameView(entry.player_name, kNameWidth, false), 3, kNameWidth,
             line);
@@ -182,34 +189,41 @@ std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
   line[48] = entry.games >= 10 ? '*' : static_cast<char>('0' + entry.games);
   line[49] = ')';
   if (entry.start_period == period) line[56] = '*';
-  return line;
+}
+
+void AddGameInProgressLines(const std::vector<PairingEntry>& entries,
+                            int period, ReportText& text) {
+  text.Reserve(entries.size());
+  std::string line;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    bool show_player =
+        i == 0 || entries[i].player_id != entries[i - 1].player_id;
+    FillGameInProgressLine(entries[i], show_player, period, line);
+    text.Add(line);
+  }
 }
 
 std::vector<std::string> GamesInProgressLines(RunState& run,
                                               const MemberTable& members,
                                               const GipTable& gips) {
-  std::vector<std::string> lines;
-  const std::vector<PairingEntry> entries = PairingEntries(run, members, gips);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    bool show_player =
-        i == 0 || entries[i].player_id != entries[i - 1].player_id;
-    lines.push_back(
-        GameInProgressLine(entries[i], show_player, run.input_period));
-  }
-  return lines;
+  ReportText text;
+  AddGameInProgressLines(PairingEntries(run, members, gips), run.input_period,
+                         text);
+  return text.Lines();
 }
 
 void WriteGamesInProgress(RunState& run, MemberTable& members,
                           const GipTable& gips) {
   if (gips.empty()) return;
   EnsureOrder(members, SortKey::kId);
-  std::vector<std::string> listed = GamesInProgressLines(run, members, gips);
+  const std::vector<PairingEntry> entries = PairingEntries(run, members, gips);
   if (!run.error.empty()) return;
 
-  std::vector<std::string> lines = PieceLines("Hdr2.txt");
-  AddLines(lines, std::move(listed));
-  AddLines(lines, PieceLines("Tlr2.txt"));
-  if (!AppendToReport(lines)) {
+  ReportText text;
+  text.Add(PieceLines("Hdr2.txt"));
+  AddGameInProgressLines(entries, run.input_period, text);
+  text.Add(PieceLines("Tlr2.txt"));
+  if (!AppendToReport(text)) {
     run.error = std::string("Could not append part 2 ") + kRatingReportName;
   }
 }

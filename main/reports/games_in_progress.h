@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main/reports/report_file.h"
 #include "main/transactions/gip_table.h"
 #include "master/member.h"
 #include "master/run_state.h"
@@ -43,6 +44,13 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
 // |show_player|.
 std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
                                int period);
+// The same built in |line|, whose room is kept from line to line.
+void FillGameInProgressLine(const PairingEntry& entry, bool show_player,
+                            int period, std::string& line);
+// The lines of |entries|, the player's name shown only on the first line
+// of each player.
+void AddGameInProgressLines(const std::vector<PairingEntry>& entries,
+                            int period, ReportText& text);
 
 // The lines of part 2 between its header and trailer; empty with run.error
 // set when an ID is not a member.

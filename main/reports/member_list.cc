@@ -42,7 +42,13 @@ std::string ListedId(const std::string& id) {
 }
 
 std::string MemberLine(const Member& member) {
-  std::string line = ReportLine();
+  std::string line;
+  FillMemberLine(member, line);
+  return line;
+}
+
+void FillMemberLine(const Member& member, std::string& line) {
+  line.assign(kReportLineWidth, ' ');
   PutPlainText(NameWithoutId2View(member.name), 3, 26, line);
   PutText(ListedId(member.id), 30, 11, line);
   PutZeroNum(ShownRating(member), 44, 4, line);
@@ -50,26 +56,32 @@ std::string MemberLine(const Member& member) {
   if (member.active) line[53] = '*';
   if (member.status == 'N') line[61] = '*';
   PutNum(member.games, 68, 4, line);
-  return line;
 }
 
 std::vector<std::string> MemberListLines(const MemberTable& members) {
-  std::vector<std::string> lines;
+  ReportText text;
+  AddMemberList(members, text);
+  return text.Lines();
+}
+
+void AddMemberList(const MemberTable& members, ReportText& text) {
   GroupTotal regular, provisional;
+  text.Reserve(members.members.size() + 4);
+  std::string line;
   for (bool listing_provisional : {false, true}) {
     GroupTotal& total = listing_provisional ? provisional : regular;
     for (const Member& member : members.members) {
       if (member.provisional != listing_provisional) continue;
-      lines.push_back(MemberLine(member));
+      FillMemberLine(member, line);
+      text.Add(line);
       ++total.count;
       total.rating_sum += ShownRating(member);
     }
   }
-  lines.push_back("");
-  lines.push_back("  Total members" + std::string(20, ' ') + "Average rating");
-  lines.push_back(SummaryLine("    Regular:     ", regular));
-  lines.push_back(SummaryLine("    Provisional: ", provisional));
-  return lines;
+  text.Add("");
+  text.Add("  Total members" + std::string(20, ' ') + "Average rating");
+  text.Add(SummaryLine("    Regular:     ", regular));
+  text.Add(SummaryLine("    Provisional: ", provisional));
 }
 
 void WriteMemberList(RunState& run, MemberTable& members) {
@@ -77,10 +89,11 @@ void WriteMemberList(RunState& run, MemberTable& members) {
   members.sort_key = SortKey::kRating;
   SortMembers(1, members.Count(), members);
 
-  std::vector<std::string> lines = DatedHeaderLines(run.input_period);
-  AddLines(lines, MemberListLines(members));
-  AddLines(lines, PieceLines("Tlr1.txt"));
-  if (!CreateReport(lines)) {
+  ReportText text;
+  text.Add(DatedHeaderLines(run.input_period));
+  AddMemberList(members, text);
+  text.Add(PieceLines("Tlr1.txt"));
+  if (!CreateReport(text)) {
     run.error = std::string("Could not write ") + kRatingReportName;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/reports/report_file.h"
 #include "master/member.h"
 #include "master/run_state.h"
 
@@ -19,9 +20,12 @@ int ShownRating(const Member& member);
 std::string ListedId(const std::string& id);
 // The 77-character line of one member.
 std::string MemberLine(const Member& member);
+// The same built in |line|, whose room is kept from line to line.
+void FillMemberLine(const Member& member, std::string& line);
 
 // The member lines and the summary, in table order within each group.
 std::vector<std::string> MemberListLines(const MemberTable& members);
+void AddMemberList(const MemberTable& members, ReportText& text);
 
 // Sorts the member table by rating (highest first, ties by record number)
 // and creates "RptRate.txt" anew with "Hdr1.txt" dated for the run's

@@ -30,10 +30,11 @@ std::vector<std::string> NewMemberLines(const MemberTable& members) {
 
 void WriteNewMembers(RunState& run, MemberTable& members) {
   EnsureOrder(members, SortKey::kRating);
-  std::vector<std::string> lines = PieceLines("Hdr3.txt");
-  AddLines(lines, NewMemberLines(members));
-  AddLines(lines, PieceLines("Tlr3.txt"));
-  if (!AppendToReport(lines)) {
+  ReportText text;
+  text.Add(PieceLines("Hdr3.txt"));
+  text.Add(NewMemberLines(members));
+  text.Add(PieceLines("Tlr3.txt"));
+  if (!AppendToReport(text)) {
     run.error =
         std::string("Could not write part 3 to ") + kRatingReportName;
   }

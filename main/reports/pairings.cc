@@ -110,23 +110,31 @@ std::vector<PairingTotal> PairingTotals(const TransactionTable& games) {
 }
 
 std::string PairingLine(const PairingTotal& total) {
-  std::string line = ReportLine();
+  std::string line;
+  FillPairingLine(total, line);
+  return line;
+}
+
+void FillPairingLine(const PairingTotal& total, std::string& line) {
+  line.assign(kReportLineWidth, ' ');
   PutText(ShortNameView(total.first_name, kNameWidth), 8, kNameWidth, line);
   PutText(PointsText(total.first_points, 3), 30, 4, line);
   line[35] = 'v';
   PutText(ShortNameView(total.second_name, kNameWidth), 40, kNameWidth, line);
   PutText(PointsText(total.second_points, 3), 61, 4, line);
   if (total.forfeit) PutText("(forfeit)", 66, 9, line);
-  return line;
 }
 
 void WritePairings(RunState& run, const TransactionTable& games) {
   if (games.empty()) return;
-  std::vector<std::string> lines = PieceLines("Hdr4.txt");
+  ReportText text;
+  text.Add(PieceLines("Hdr4.txt"));
+  std::string line;
   for (const PairingTotal& total : PairingTotals(games)) {
-    lines.push_back(PairingLine(total));
+    FillPairingLine(total, line);
+    text.Add(line);
   }
-  if (!AppendToReport(lines)) {
+  if (!AppendToReport(text)) {
     run.error = std::string("Could not append part 4 ") + kRatingReportName;
   }
 }

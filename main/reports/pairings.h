@@ -38,6 +38,8 @@ std::vector<PairingTotal> PairingTotals(const TransactionTable& games);
 
 // The 77-character line of a total.
 std::string PairingLine(const PairingTotal& total);
+// The same built in |line|, whose room is kept from line to line.
+void FillPairingLine(const PairingTotal& total, std::string& line);
 
 // Appends part 4, "Hdr4.txt" and the pairings (there is no trailer), to
 // "RptRate.txt"; writes nothing when no game was rated. On failure sets

@@ -118,7 +118,13 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
 }
 
 std::string RatingChangeLine(const PlayerLine& player) {
-  std::string line = ReportLine();
+  std::string line;
+  FillRatingChangeLine(player, line);
+  return line;
+}
+
+void FillRatingChangeLine(const PlayerLine& player, std::string& line) {
+  line.assign(kReportLineWidth, ' ');
   PutText(ShortNameView(player.name, kNameWidth), 3, kNameWidth, line);
   PutText(PointsText(player.scored, 4), 24, 5, line);
   PutText(PointsText(player.conceded, 4), 31, 5, line);
@@ -130,7 +136,6 @@ std::string RatingChangeLine(const PlayerLine& player) {
   } else {
     PutNum(player.change, 65, 5, line);
   }
-  return line;
 }
 
 std::vector<std::string> RatingChangeTotals(
@@ -168,22 +173,25 @@ void WriteRatingChanges(RunState& run, const BatchState& batch,
     return;
   }
 
-  std::vector<std::string> lines;
+  ReportText text;
   if (group == PlayerGroup::kRegular || batch.regular_appearances == 0) {
-    lines = PieceLines("Hdr5.txt");
+    text.Add(PieceLines("Hdr5.txt"));
   } else {
-    lines = {"", "Provisional:", ""};
+    text.Add({"", "Provisional:", ""});
   }
+  text.Reserve(players.size() + 3);
+  std::string line;
   for (const PlayerLine& player : players) {
-    lines.push_back(RatingChangeLine(player));
+    FillRatingChangeLine(player, line);
+    text.Add(line);
   }
-  AddLines(lines, RatingChangeTotals(players));
+  text.Add(RatingChangeTotals(players));
   // The provisional section, when it follows, closes report 5.
   if (group == PlayerGroup::kProvisional ||
       batch.provisional_appearances == 0) {
-    AddLines(lines, PieceLines("Tlr5.txt"));
+    text.Add(PieceLines("Tlr5.txt"));
   }
-  if (!AppendToReport(lines)) {
+  if (!AppendToReport(text)) {
     run.error = std::string("Could not append Report 5 ") + kRatingReportName;
   }
 }

@@ -38,6 +38,8 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
 
 // The 77-character line of a player.
 std::string RatingChangeLine(const PlayerLine& player);
+// The same built in |line|, whose room is kept from line to line.
+void FillRatingChangeLine(const PlayerLine& player, std::string& line);
 // The empty line, the totals line and the averages line under the players.
 // REQUIRES: |players| is not empty.
 std::vector<std::string> RatingChangeTotals(

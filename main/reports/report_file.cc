@@ -3,11 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <iterator>
-#include <utility>
-
 #include "common/files.h"
 #include "main/reports/rating_report.h"
+#include "main/reports/report_lines.h"
 
 namespace zrk {
 
@@ -26,23 +24,47 @@ bool ReadOnly(const std::string& name) {
 
 }  // namespace
 
-bool CreateReport(const std::vector<std::string>& lines) {
+void ReportText::Add(std::string_view line) {
+  bytes_.append(line);
+  bytes_.append("\r\n");
+}
+
+void ReportText::Add(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Add(line);
+}
+
+void ReportText::Reserve(size_t lines) {
+  bytes_.reserve(bytes_.size() + lines * (kReportLineWidth + 2));
+}
+
+std::vector<std::string> ReportText::Lines() const {
+  std::vector<std::string> lines;
+  std::string_view rest = bytes_;
+  while (!rest.empty()) {
+    size_t end = rest.find("\r\n");
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+bool CreateReport(const ReportText& text) {
   if (ReadOnly(kRatingReportName)) return false;
   NewFile file;
   if (!file.Create(kRatingReportName)) return false;
-  for (const std::string& line : lines) file.WriteLine(line);
+  file.Write(text.bytes());
   // Running the final run again writes the report again from the same
   // Master: unlike the Master and GIP files it need not wait for the disk.
   return file.Commit(NewFile::Durability::kRemadeByRerun);
 }
 
-bool AppendToReport(const std::vector<std::string>& lines) {
+bool AppendToReport(const ReportText& text) {
   const std::string real = ResolveName(kRatingReportName);
   struct stat before;
   const bool existed = stat(real.c_str(), &before) == 0;
   AppendFile file;
   if (!file.Open(kRatingReportName)) return false;
-  for (const std::string& line : lines) file.WriteLine(line);
+  file.Write(text.bytes());
   if (file.Close()) return true;
   // A part that could not be written whole is taken out again: the report
   // ends with the last part written in full, as when the file could not be
@@ -54,15 +76,6 @@ bool AppendToReport(const std::vector<std::string>& lines) {
     // The part stays half written; its failure is reported all the same.
   }
   return false;
-}
-
-void AddLines(std::vector<std::string>& lines, std::vector<std::string> more) {
-  if (lines.empty()) {
-    lines = std::move(more);
-    return;
-  }
-  lines.insert(lines.end(), std::make_move_iterator(more.begin()),
-               std::make_move_iterator(more.end()));
 }
 
 }  // namespace zrk

@@ -4,21 +4,36 @@
 #define ZRK_MAIN_REPORTS_REPORT_FILE_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zrk {
 
-// Replaces the report by |lines|, in full or not at all: a report that
+// A part of the report as it goes into "RptRate.txt": its lines one after
+// the other, each ended by a carriage return and line feed, in one piece of
+// memory rather than one string per line.
+class ReportText {
+ public:
+  void Add(std::string_view line);
+  void Add(const std::vector<std::string>& lines);
+  // Makes room for |lines| more report lines at once.
+  void Reserve(size_t lines);
+  const std::string& bytes() const { return bytes_; }
+  // The lines without their line ends.
+  std::vector<std::string> Lines() const;
+
+ private:
+  std::string bytes_;
+};
+
+// Replaces the report by |text|, in full or not at all: a report that
 // cannot be written (a read-only report, a full disk) keeps its old
 // contents. False on failure.
-bool CreateReport(const std::vector<std::string>& lines);
+bool CreateReport(const ReportText& text);
 
-// Appends |lines| to the report. False when it cannot be opened or a write
-// fails; the report then ends as it did before, with nothing of |lines|.
-bool AppendToReport(const std::vector<std::string>& lines);
-
-// Appends |more| to |lines|, moving the lines rather than copying them.
-void AddLines(std::vector<std::string>& lines, std::vector<std::string> more);
+// Appends |text| to the report. False when it cannot be opened or a write
+// fails; the report then ends as it did before, with nothing of |text|.
+bool AppendToReport(const ReportText& text);
 
 }  // namespace zrk
 
