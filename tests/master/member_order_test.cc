@@ -271,6 +271,27 @@ TEST(FindSortedTest, FindsEveryMemberOfLargerTables) {
   }
 }
 
+// Aligned IDs are told apart by their first eight characters first; IDs
+// that agree there, or where one is the other's front, must still be found
+// or missed exactly.
+TEST(FindSortedTest, LongIdsAlikeInTheirFirstEightCharacters) {
+  const std::vector<std::string> ids = {
+      "  1234,5", "  1234,6", " 12345,6", " 12345,67", " 12345,68",
+      " 12345,689", "123456,7", "123456,7A", "\xFF" "2345,67"};
+  MemberTable table = TableOfIds(ids);
+  for (size_t k = 0; k < ids.size(); ++k) {
+    int position = 0;
+    EXPECT_TRUE(FindSorted(table, table.Count(), ids[k], &position)) << ids[k];
+    EXPECT_EQ(static_cast<int>(k) + 1, position) << ids[k];
+  }
+  for (const char* missing : {"  1234,4", " 12345,", " 12345,66", " 12345,69",
+                              " 12345,6891", "123456,", "1234567,8"}) {
+    int position = 0;
+    EXPECT_FALSE(FindSorted(table, table.Count(), missing, &position))
+        << missing;
+  }
+}
+
 TEST(FindLinearTest, FirstMatchWithinTheRange) {
   MemberTable table = TableOfIds({"X", "Y", "X", "Y"});
   int position = 0;
