@@ -161,10 +161,33 @@ void QuickSort(std::vector<OrderKey>& keys, int first, int last) {
   if (i < last) QuickSort(keys, i, last);
 }
 
-bool InOrder(const std::vector<OrderKey>& keys) {
+// How many keys from the first on are in order.
+size_t OrderedFront(const std::vector<OrderKey>& keys) {
   for (size_t k = 1; k < keys.size(); ++k) {
-    if (KeyBefore(keys[k], keys[k - 1])) return false;
+    if (KeyBefore(keys[k], keys[k - 1])) return k;
   }
+  return keys.size();
+}
+
+bool InOrder(const std::vector<OrderKey>& keys) {
+  return OrderedFront(keys) == keys.size();
+}
+
+// Sorts the keys; false when they were in order already. Members set up
+// during a run stand after the members already in order: when they are few,
+// they are sorted alone and merged in.
+bool SortKeys(std::vector<OrderKey>& keys) {
+  const size_t front = OrderedFront(keys);
+  if (front == keys.size()) return false;
+  const int last = static_cast<int>(keys.size()) - 1;
+  if (keys.size() - front > keys.size() / 8) {
+    QuickSort(keys, 0, last);
+    return true;
+  }
+  QuickSort(keys, static_cast<int>(front), last);
+  std::inplace_merge(keys.begin(),
+                     keys.begin() + static_cast<std::ptrdiff_t>(front),
+                     keys.end(), KeyBefore);
   return true;
 }
 
@@ -258,9 +281,8 @@ void SortMembers(int first, int last, MemberTable& table) {
   if (from_sorted_order && PutBackPreviousOrder(table)) return;
   std::vector<OrderKey> keys = KeysOf(table, first, last);
   // Record numbers are unique, so a range already in order is left as the
-  // sort would leave it.
-  if (InOrder(keys)) return;
-  QuickSort(keys, 0, static_cast<int>(keys.size()) - 1);
+  // sort would leave it, and any correct sort gives the one order.
+  if (!SortKeys(keys)) return;
   ApplyOrder(keys, first, table);
   if (from_sorted_order) {
     RememberPreviousOrder(keys, table);

@@ -174,6 +174,31 @@ TEST(SortMembersTest, BackToTheEarlierKeyGivesTheFullSortsOrder) {
   }
 }
 
+// Members set up during a run stand after a table in ID order; however
+// many there are, the table comes out in the one order of the key.
+TEST(SortMembersTest, MembersAppendedToAnOrderedTableTakeTheirPlace) {
+  std::mt19937 random(9);
+  for (int appended : {1, 2, 5, 25, 26, 120}) {
+    MemberTable table;
+    for (int r = 1; r <= 200; ++r) {
+      table.members.push_back(MakeMember(r, std::to_string(100000 + 3 * r)));
+    }
+    for (int k = 0; k < appended; ++k) {
+      table.members.push_back(MakeMember(
+          table.Count() + 1, std::to_string(100000 + random() % 700)));
+    }
+    std::vector<Member> expected = table.members;
+    std::sort(expected.begin(), expected.end(),
+              [](const Member& a, const Member& b) {
+                return ComesBefore(a, b, SortKey::kId);
+              });
+    RenumberMembers(table);
+    std::vector<int> want;
+    for (const Member& m : expected) want.push_back(m.record_number);
+    EXPECT_EQ(want, RecordNumbers(table)) << appended << " appended";
+  }
+}
+
 TEST(SortMembersTest, SortsOnlyTheRangeGiven) {
   MemberTable table;
   for (const char* id : {"D", "C", "B", "A"}) {
