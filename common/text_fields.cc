@@ -214,9 +214,10 @@ int32_t IntOf(std::string_view text) {
   if (i >= text.size()) return 0;
   int64_t value = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return 0;
+    const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+    if (digit > 9) return 0;
     if (value <= std::numeric_limits<int32_t>::max()) {
-      value = value * 10 + (text[i] - '0');
+      value = value * 10 + digit;
     }
   }
   if (negative) value = -value;

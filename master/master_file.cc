@@ -160,7 +160,15 @@ std::string FormatMasterLine(const Member& member) {
 }
 
 void FormatMasterLine(const Member& member, std::string& line) {
-  line.assign(kLineLength, ' ');
+  // The line of a member that is not provisional ends at the name at the
+  // latest: it is built no longer than that, which leaves fewer blanks to
+  // remove at its end.
+  const size_t length =
+      member.provisional
+          ? kLineLength
+          : kNameColumn - 1 +
+                std::min(member.name.size(), static_cast<size_t>(kNameWidth));
+  line.assign(length, ' ');
   PutText(member.id, kIdFirst, kMaxIdLength, line);
   PutPlainText(member.name, kNameColumn, kNameWidth, line);
   PutFourDigits(member.rating, kRatingColumn, line);

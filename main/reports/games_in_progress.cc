@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
@@ -69,16 +68,21 @@ std::vector<int> MemberPositions(const MemberTable& members,
 }
 
 // One view of a game by the ranks that order it: the player's, the
-// opponent's, then the view's own index (its sequence less 1).
+// opponent's, then the view's own index (its sequence less 1), packed into
+// one number that orders as the three would. Each fits in 21 bits: a GIP
+// table holds at most kMaxGips games, two views and two IDs each.
 struct View {
-  int player;
-  int opponent;
-  int index;
+  static_assert(2 * kMaxGips < (1 << 21));
+  uint64_t order;
 
-  bool operator<(const View& other) const {
-    return std::tie(player, opponent, index) <
-           std::tie(other.player, other.opponent, other.index);
-  }
+  View(int player, int opponent, int index)
+      : order(static_cast<uint64_t>(player) << 42 |
+              static_cast<uint64_t>(opponent) << 21 |
+              static_cast<uint64_t>(index)) {}
+  // The player and opponent ranks together.
+  uint64_t Pair() const { return order >> 21; }
+  int Index() const { return static_cast<int>(order & ((1u << 21) - 1)); }
+  bool operator<(const View& other) const { return order < other.order; }
 };
 
 // The views |indices| of the games ordered by the ranks of their player and
@@ -124,11 +128,10 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
   std::vector<int> games(ids.size(), 0);
   for (size_t i = 0; i < by_ids.size();) {
     size_t next = i + 1;
-    while (next < by_ids.size() && by_ids[next].player == by_ids[i].player &&
-           by_ids[next].opponent == by_ids[i].opponent) {
+    while (next < by_ids.size() && by_ids[next].Pair() == by_ids[i].Pair()) {
       ++next;
     }
-    const size_t e = static_cast<size_t>(by_ids[i].index);
+    const size_t e = static_cast<size_t>(by_ids[i].Index());
     for (size_t view : {e, e ^ 1}) {
       if (position_of(view) == 0) {
         run.error = "ID: " + std::string(ids[view]) + " in " +
@@ -136,7 +139,7 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
         return {};
       }
     }
-    kept.push_back(by_ids[i].index);
+    kept.push_back(by_ids[i].Index());
     games[e] = static_cast<int>(next - i);
     i = next;
   }
@@ -154,7 +157,7 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
   std::vector<PairingEntry> entries;
   entries.reserve(kept.size());
   for (const View& v : SortedViews(kept, view_name_ranks)) {
-    const size_t e = static_cast<size_t>(v.index);
+    const size_t e = static_cast<size_t>(v.Index());
     PairingEntry entry;
     entry.player_id = ids[e];
     entry.opponent_id = ids[e ^ 1];
@@ -162,7 +165,7 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
     entry.opponent_name = names[static_cast<size_t>(id_ranks[e ^ 1])];
     entry.start_period = gips[e / 2].start_period;
     entry.games = games[e];
-    entry.sequence = v.index + 1;
+    entry.sequence = v.Index() + 1;
     entries.push_back(entry);
   }
   return entries;
