@@ -192,20 +192,25 @@ bool SortKeys(std::vector<OrderKey>& keys) {
 }
 
 // Moves the members to the order of |keys|, which hold the positions
-// first.. of the table.
+// first.. of the table: position first + k takes the member at
+// keys[k].position. The members move in place, one ring of positions after
+// the other, each member once.
 void ApplyOrder(const std::vector<OrderKey>& keys, int first,
                 MemberTable& table) {
-  std::vector<Member> ordered;
-  ordered.reserve(keys.size());
-  for (const OrderKey& k : keys) {
-    ordered.push_back(std::move(table.At(k.position)));
-  }
-  if (ordered.size() == table.members.size()) {
-    table.members.swap(ordered);
-    return;
-  }
-  for (size_t k = 0; k < ordered.size(); ++k) {
-    table.At(first + static_cast<int>(k)) = std::move(ordered[k]);
+  std::vector<char> placed(keys.size(), 0);
+  for (size_t start = 0; start < keys.size(); ++start) {
+    if (placed[start]) continue;
+    Member lifted = std::move(table.At(first + static_cast<int>(start)));
+    size_t to = start;
+    while (true) {
+      placed[to] = 1;
+      const size_t from = static_cast<size_t>(keys[to].position - first);
+      if (from == start) break;
+      table.At(first + static_cast<int>(to)) =
+          std::move(table.At(first + static_cast<int>(from)));
+      to = from;
+    }
+    table.At(first + static_cast<int>(to)) = std::move(lifted);
   }
 }
 
