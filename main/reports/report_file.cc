@@ -34,7 +34,9 @@ void ReportText::Add(const std::vector<std::string>& lines) {
 }
 
 void ReportText::Reserve(size_t lines) {
-  bytes_.reserve(bytes_.size() + lines * (kReportLineWidth + 2));
+  constexpr size_t kTrailerRoom = 1 << 14;
+  bytes_.reserve(bytes_.size() + lines * (kReportLineWidth + 2) +
+                 kTrailerRoom);
 }
 
 std::vector<std::string> ReportText::Lines() const {

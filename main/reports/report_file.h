@@ -16,7 +16,8 @@ class ReportText {
  public:
   void Add(std::string_view line);
   void Add(const std::vector<std::string>& lines);
-  // Makes room for |lines| more report lines at once.
+  // Makes room for |lines| more report lines at once, and for a trailer
+  // piece of usual length after them.
   void Reserve(size_t lines);
   const std::string& bytes() const { return bytes_; }
   // The lines without their line ends.
