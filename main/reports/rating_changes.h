@@ -6,6 +6,7 @@
 #define ZRK_MAIN_REPORTS_RATING_CHANGES_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/transactions/rated_game.h"
@@ -16,9 +17,11 @@ namespace zrk {
 
 enum class PlayerGroup { kRegular, kProvisional };
 
+// The ID and name are those of the rated-game table the line was made from,
+// valid while it stays unchanged.
 struct PlayerLine {
-  std::string id;
-  std::string name;  // as carried in the player's first rated game
+  std::string_view id;
+  std::string_view name;  // as carried in the player's first rated game
   int scored = 0;    // half-points
   int conceded = 0;
   int old_rating = 0;  // rating at the start of the run; 0 shows as 1500

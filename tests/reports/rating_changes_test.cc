@@ -27,14 +27,18 @@ class RatingChangesTest : public ::testing::Test {
   GamePlayer P(int position, bool provisional = false) {
     return Player(members_.At(position), provisional);
   }
+  // The lines refer to the games, which the fixture keeps until the next
+  // call.
   std::vector<PlayerLine> Players(TransactionTable games, PlayerGroup group) {
     BatchState batch;
-    PrepareRatedGames(batch, games);
-    return PlayerLines(run_, members_, games, group);
+    games_ = std::move(games);
+    PrepareRatedGames(batch, games_);
+    return PlayerLines(run_, members_, games_, group);
   }
 
   RunState run_;
   MemberTable members_;
+  TransactionTable games_;
 };
 
 std::string Line(const std::string& name, const std::string& scored,
