@@ -173,12 +173,36 @@ bool InOrder(const std::vector<OrderKey>& keys) {
   return OrderedFront(keys) == keys.size();
 }
 
-// Sorts the keys; false when they were in order already. Members set up
-// during a run stand after the members already in order: when they are few,
-// they are sorted alone and merged in.
-bool SortKeys(std::vector<OrderKey>& keys) {
+bool IsNumberKey(SortKey key) {
+  return key != SortKey::kId && key != SortKey::kName && key != SortKey::kId2;
+}
+
+// Under a number key the keys differ in their number alone (the record
+// number is folded into it): they are sorted as plain numbers, each with
+// its place among the keys in its lowest 16 bits.
+void SortByNumbers(std::vector<OrderKey>& keys) {
+  constexpr int64_t kBias = int64_t{1} << 32;  // makes every number positive
+  std::vector<uint64_t> packed(keys.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    packed[k] = static_cast<uint64_t>(keys[k].number + kBias) << 16 | k;
+  }
+  std::sort(packed.begin(), packed.end());
+  std::vector<OrderKey> sorted;
+  sorted.reserve(keys.size());
+  for (uint64_t p : packed) sorted.push_back(keys[p & 0xFFFF]);
+  keys.swap(sorted);
+}
+
+// Sorts the keys by |key|; false when they were in order already. Members
+// set up during a run stand after the members already in order: when they
+// are few, they are sorted alone and merged in.
+bool SortKeys(std::vector<OrderKey>& keys, SortKey key) {
   const size_t front = OrderedFront(keys);
   if (front == keys.size()) return false;
+  if (IsNumberKey(key) && keys.size() <= 0x10000) {
+    SortByNumbers(keys);
+    return true;
+  }
   const int last = static_cast<int>(keys.size()) - 1;
   if (keys.size() - front > keys.size() / 8) {
     QuickSort(keys, 0, last);
@@ -287,7 +311,7 @@ void SortMembers(int first, int last, MemberTable& table) {
   std::vector<OrderKey> keys = KeysOf(table, first, last);
   // Record numbers are unique, so a range already in order is left as the
   // sort would leave it, and any correct sort gives the one order.
-  if (!SortKeys(keys)) return;
+  if (!SortKeys(keys, table.sort_key)) return;
   ApplyOrder(keys, first, table);
   if (from_sorted_order) {
     RememberPreviousOrder(keys, table);

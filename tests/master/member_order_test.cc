@@ -73,8 +73,11 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
       for (int r = 1; r <= size; ++r) {
         Member m = MakeMember(r, std::string(1, "ABC,1 "[random() % 6]) +
                                      std::to_string(random() % 5));
-        m.rating = static_cast<int16_t>(random() % 4 * 100);
-        m.games = static_cast<int16_t>(random() % 3);
+        // Negative and extreme values too: a hand-edited Master may hold them.
+        const int16_t extremes[] = {-32768, -1, 0, 32767};
+        m.rating = random() % 5 == 0 ? extremes[random() % 4]
+                                     : static_cast<int16_t>(random() % 4 * 100);
+        m.games = static_cast<int16_t>(static_cast<int>(random() % 3) - 1);
         m.active = random() % 2 == 0;
         m.start_date = static_cast<int16_t>(random() % 3);
         m.last_date = static_cast<int16_t>(random() % 3);
