@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/text_fields.h"
 #include "master/member_order.h"
@@ -66,25 +67,48 @@ bool GipComesBefore(const GipEntry& a, const GipEntry& b) {
   return a.section.compare(b.section) < 0;
 }
 
-void SortGipTable(GipTable& gips, int lo, int hi) {
-  if (lo >= hi) return;
-  auto at = [&gips](int p) -> GipEntry& {
-    return gips[static_cast<size_t>(p - 1)];
+namespace {
+
+// The quicksort of the GIP order, run on a table of positions so that the
+// entries themselves stay where they are until their order is known:
+// order[p] is the position of the entry that belongs at position p.
+void SortPositions(const GipTable& gips, std::vector<int>& order, int lo,
+                   int hi) {
+  auto entry = [&](int p) -> const GipEntry& {
+    return gips[static_cast<size_t>(order[static_cast<size_t>(p)] - 1)];
   };
-  const GipEntry pivot = at((lo + hi) / 2);
+  const GipEntry& pivot = entry((lo + hi) / 2);
   int i = lo;
   int j = hi;
   do {
-    while (GipComesBefore(at(i), pivot)) ++i;
-    while (GipComesBefore(pivot, at(j))) --j;
+    while (GipComesBefore(entry(i), pivot)) ++i;
+    while (GipComesBefore(pivot, entry(j))) --j;
     if (i <= j) {
-      std::swap(at(i), at(j));
+      std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
       ++i;
       --j;
     }
   } while (i <= j);
-  if (lo < j) SortGipTable(gips, lo, j);
-  if (i < hi) SortGipTable(gips, i, hi);
+  if (lo < j) SortPositions(gips, order, lo, j);
+  if (i < hi) SortPositions(gips, order, i, hi);
+}
+
+}  // namespace
+
+void SortGipTable(GipTable& gips, int lo, int hi) {
+  if (lo >= hi) return;
+  std::vector<int> order(static_cast<size_t>(hi) + 1);
+  for (int p = lo; p <= hi; ++p) order[static_cast<size_t>(p)] = p;
+  SortPositions(gips, order, lo, hi);
+  std::vector<GipEntry> sorted;
+  sorted.reserve(static_cast<size_t>(hi - lo + 1));
+  for (int p = lo; p <= hi; ++p) {
+    sorted.push_back(
+        std::move(gips[static_cast<size_t>(order[static_cast<size_t>(p)] - 1)]));
+  }
+  for (int p = lo; p <= hi; ++p) {
+    gips[static_cast<size_t>(p - 1)] = std::move(sorted[static_cast<size_t>(p - lo)]);
+  }
 }
 
 bool BuildGameKey(const RunState& run, BatchState& batch, GipEntry* key) {
