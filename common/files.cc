@@ -69,6 +69,29 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes out what |buffer| holds; |failed| is set when the write fails.
+void FlushBuffer(int fd, std::string& buffer, bool& failed) {
+  if (fd >= 0 && !buffer.empty() && !WriteAll(fd, buffer)) failed = true;
+  buffer.clear();
+}
+
+// Adds |bytes| to |buffer|, writing it out once it holds a chunk; a large
+// block goes out as it stands. Without an open file every write fails.
+void BufferedWrite(int fd, std::string& buffer, bool& failed,
+                   std::string_view bytes) {
+  if (fd < 0) {
+    failed = true;
+    return;
+  }
+  if (bytes.size() >= kWriteChunk) {
+    FlushBuffer(fd, buffer, failed);
+    if (!WriteAll(fd, bytes)) failed = true;
+    return;
+  }
+  buffer.append(bytes);
+  if (buffer.size() >= kWriteChunk) FlushBuffer(fd, buffer, failed);
+}
+
 }  // namespace
 
 std::string ResolveName(const std::string& path) {
@@ -195,23 +218,10 @@ void NewFile::WriteLine(std::string_view line) {
 }
 
 void NewFile::Write(std::string_view bytes) {
-  if (fd_ < 0) {
-    failed_ = true;
-    return;
-  }
-  if (bytes.size() >= kWriteChunk) {  // a large block goes out as it stands
-    Flush();
-    if (!WriteAll(fd_, bytes)) failed_ = true;
-    return;
-  }
-  buffer_.append(bytes);
-  if (buffer_.size() >= kWriteChunk) Flush();
+  BufferedWrite(fd_, buffer_, failed_, bytes);
 }
 
-void NewFile::Flush() {
-  if (fd_ >= 0 && !buffer_.empty() && !WriteAll(fd_, buffer_)) failed_ = true;
-  buffer_.clear();
-}
+void NewFile::Flush() { FlushBuffer(fd_, buffer_, failed_); }
 
 bool NewFile::Commit(Durability durability) {
   if (fd_ < 0) return false;
@@ -261,23 +271,10 @@ void AppendFile::WriteLine(std::string_view line) {
 }
 
 void AppendFile::Write(std::string_view bytes) {
-  if (fd_ < 0) {
-    failed_ = true;
-    return;
-  }
-  if (bytes.size() >= kWriteChunk) {  // a large block goes out as it stands
-    Flush();
-    if (!WriteAll(fd_, bytes)) failed_ = true;
-    return;
-  }
-  buffer_.append(bytes);
-  if (buffer_.size() >= kWriteChunk) Flush();
+  BufferedWrite(fd_, buffer_, failed_, bytes);
 }
 
-void AppendFile::Flush() {
-  if (fd_ >= 0 && !buffer_.empty() && !WriteAll(fd_, buffer_)) failed_ = true;
-  buffer_.clear();
-}
+void AppendFile::Flush() { FlushBuffer(fd_, buffer_, failed_); }
 
 bool AppendFile::Close() {
   if (fd_ < 0) return false;
