@@ -39,9 +39,23 @@ class ProgramEnd : public std::runtime_error {
   int status_;
 };
 
+// An end after the program's own final wait with a status other than 0 (a
+// working folder that another program holds). The window closes as after
+// every final wait.
+class EndAfterFinalWait : public std::runtime_error {
+ public:
+  explicit EndAfterFinalWait(int status)
+      : std::runtime_error("end after final wait"), status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_;
+};
+
 // Exit statuses the programs use.
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEndOfInput = 1;
+inline constexpr int kExitFolderInUse = 1;
 inline constexpr int kExitMessageWindow = 999;
 
 }  // namespace zrk

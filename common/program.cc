@@ -20,6 +20,8 @@ int RunProgram(Console& console, const std::function<void(Console&)>& body) {
   } catch (const ProgramEnd& e) {
     console.MarkInactive();
     status = e.status();
+  } catch (const EndAfterFinalWait& e) {
+    status = e.status();
   } catch (const std::bad_alloc&) {
     status = console.RunFatalPath("Out of memory");
   }

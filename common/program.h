@@ -12,7 +12,7 @@ namespace zrk {
 // Sets up the console and runs |body|. Returns the exit status:
 // 0 after a normal end; for a FatalError, the status of the fatal-error
 // path (0 or 999); for EndOfInput, 1 after "<program>: end of input" on
-// standard error; for ProgramEnd, its status.
+// standard error; for ProgramEnd and EndAfterFinalWait, their status.
 int RunProgram(Console& console, const std::function<void(Console&)>& body);
 
 }  // namespace zrk

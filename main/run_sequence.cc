@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/folder_lock.h"
 #include "common/periods.h"
 #include "main/control_file.h"
 #include "main/reports/rating_report.h"
@@ -17,6 +18,8 @@
 namespace zrk {
 
 namespace {
+
+constexpr std::string_view kFinalWait = " Done. Press Enter...";
 
 // Everything the run owns from the run settings to the final wait; every
 // step works on it by reference.
@@ -171,6 +174,7 @@ void RunSteps(Run& run) {
 void RunMain(Console& console) {
   console.ShowBanner("ZRKMain", "Main Ratings process",
                      " Monthly rating run of the pool");
+  FolderLock folder = LockWorkingFolder(console, kFinalWait);
   Run run{console, Today(), {}, {}, {}, {}, {}, false, false};
   if (RunSettings(console, run.state, run.batch, run.today) ==
       SettingsOutcome::kAdvanced) {
@@ -182,7 +186,7 @@ void RunMain(Console& console) {
     ReportRunError(console, run.state);
   }
   console.EndLine();
-  console.WaitForEnter(" Done. Press Enter...");
+  console.WaitForEnter(kFinalWait);
 }
 
 }  // namespace zrk

@@ -1,5 +1,6 @@
 #include "prep/prep_run.h"
 
+#include "common/folder_lock.h"
 #include "prep/batch_writer.h"
 #include "prep/learn_file.h"
 #include "prep/member_lists.h"
@@ -10,6 +11,8 @@
 namespace zrk {
 
 namespace {
+
+constexpr std::string_view kFinalWait = " Done. Press enter... ";
 
 void ShowStepError(Console& console, const PrepError& error) {
   console.EndLine();
@@ -54,9 +57,10 @@ void RunPrep(Console& console) {
                      " Game reports to a batch file for ZRKMain");
   console.EndLine();
   console.PrintLine(" This program depends on input specified in ZRKParm.txt");
+  FolderLock folder = LockWorkingFolder(console, kFinalWait);
   PrepareBatch(console);
   console.EndLine();
-  console.WaitForEnter(" Done. Press enter... ");
+  console.WaitForEnter(kFinalWait);
 }
 
 }  // namespace zrk

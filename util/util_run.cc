@@ -1,6 +1,7 @@
 #include "util/util_run.h"
 
 #include "common/control_values.h"
+#include "common/folder_lock.h"
 #include "common/periods.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
@@ -10,6 +11,8 @@
 namespace zrk {
 
 namespace {
+
+constexpr std::string_view kFinalWait = " Done. Press Enter...";
 
 // Unlike ZRKMain, the utility does not go on with an empty member table:
 // every option works on the members of the period's Master.
@@ -40,6 +43,7 @@ bool PrepareSession(Console& console, UtilSession& session) {
 void RunUtil(Console& console) {
   console.ShowBanner("ZRKUtil", "Chess Ratings Utility",
                      " Maintenance of the Master and batch files");
+  FolderLock folder = LockWorkingFolder(console, kFinalWait);
   UtilSession session;
   if (PrepareSession(console, session)) {
     RunMenu(console, session);
@@ -47,7 +51,7 @@ void RunUtil(Console& console) {
     EndWithError(console, session.run.error);
   }
   console.EndLine();
-  console.WaitForEnter(" Done. Press Enter...");
+  console.WaitForEnter(kFinalWait);
 }
 
 }  // namespace zrk
