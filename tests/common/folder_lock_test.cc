@@ -1,0 +1,94 @@
+#include "common/folder_lock.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "common/fatal.h"
+#include "common/program.h"
+#include "support/scratch_dir.h"
+
+extern char** environ;
+
+namespace zrk {
+namespace {
+
+using testing::ScratchDir;
+using State = FolderLock::State;
+
+TEST(FolderLockTest, OneHolderAtATime) {
+  ScratchDir dir;
+  {
+    FolderLock first(dir.path());
+    EXPECT_EQ(State::kHeld, first.state());
+    EXPECT_EQ(State::kRefused, FolderLock(dir.path()).state());
+    FolderLock moved(std::move(first));
+    EXPECT_EQ(State::kHeld, moved.state());
+    EXPECT_EQ(State::kRefused, FolderLock(dir.path()).state());
+  }
+  EXPECT_EQ(State::kHeld, FolderLock(dir.path()).state());
+  EXPECT_TRUE(dir.Snapshot().empty());
+}
+
+TEST(FolderLockTest, AFolderThatCannotBeLockedLetsTheProgramGoOn) {
+  ScratchDir dir;
+  dir.Write("plain.txt", "a file, not a folder");
+  EXPECT_EQ(State::kUnlocked, FolderLock(dir.PathOf("missing")).state());
+  EXPECT_EQ(State::kUnlocked, FolderLock(dir.PathOf("plain.txt")).state());
+}
+
+// ZRKPrep starts an editor without waiting for it: the editor must not keep
+// the folder locked once ZRKPrep has ended.
+TEST(FolderLockTest, AStartedProgramDoesNotInheritTheLock) {
+  ScratchDir dir;
+  pid_t child = 0;
+  {
+    FolderLock lock(dir.path());
+    ASSERT_EQ(State::kHeld, lock.state());
+    const char* argv[] = {"sleep", "5", nullptr};
+    ASSERT_EQ(0, posix_spawnp(&child, "sleep", nullptr, nullptr,
+                              const_cast<char**>(argv), environ));
+  }
+  EXPECT_EQ(State::kHeld, FolderLock(dir.path()).state());
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+class WorkingFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char* here = get_current_dir_name();
+    old_dir_ = here;
+    free(here);
+    ASSERT_EQ(0, chdir(dir_.path().c_str()));
+  }
+  void TearDown() override { ASSERT_EQ(0, chdir(old_dir_.c_str())); }
+  ScratchDir dir_;
+  std::string old_dir_;
+};
+
+TEST_F(WorkingFolderTest, AFreeFolderIsHeldSilently) {
+  ScriptedConsole console;
+  FolderLock lock = LockWorkingFolder(console, " Done. Press Enter...");
+  EXPECT_EQ(State::kHeld, lock.state());
+  EXPECT_EQ("", console.output());
+}
+
+TEST_F(WorkingFolderTest, AHeldFolderRefusesWithTheFinalWaitAndStatus1) {
+  FolderLock other(dir_.path());
+  ScriptedConsole console("ZRKUtil");
+  int status = RunProgram(console, [](Console& c) {
+    FolderLock lock = LockWorkingFolder(c, " Done. Press Enter...");
+    c.PrintLine("working");
+  });
+  EXPECT_EQ(1, status);
+  EXPECT_EQ("\n\a" + std::string(kFolderInUse) + "\n\n Done. Press Enter...",
+            console.output());
+  EXPECT_EQ("", console.errors());
+}
+
+}  // namespace
+}  // namespace zrk
