@@ -29,8 +29,6 @@ constexpr const char* kResultOnSecond =
 constexpr const char* kNoRatingReturned2 =
     "No rating for returned player (line 2)";
 constexpr const char* kNoRatingNew2 = "No rating for new player (line 2)";
-constexpr const char* kNoSetUpId = "No ID for player set-up";
-constexpr const char* kNoSetUpName = "No name for player set-up";
 
 constexpr const char* kEarlierBatchNotes[] = {
     " Note: Errors have occurred in earlier \"proofed\" batches. A rerun",
@@ -42,17 +40,6 @@ void CountTransaction(const DecodedLine& line, bool count, BatchState& batch) {
   if (!count || (line.line_number != '0' && line.line_number != '1')) return;
   if (batch.transaction_count < std::numeric_limits<int16_t>::max()) {
     ++batch.transaction_count;
-  }
-}
-
-// A line with a rating sets up a member, who needs an ID and a name to be
-// loaded from the next Master.
-void CheckSetUp(const LineRecord& record, std::string& message) {
-  if (record.rating < 0) return;
-  if (record.id.empty()) {
-    message = kNoSetUpId;
-  } else if (record.name.empty()) {
-    message = kNoSetUpName;
   }
 }
 
@@ -121,7 +108,6 @@ void CheckFirstLine(const DecodedLine& line, BatchState& batch,
   batch.flags = 0;
   CheckLineCode(line.line_code, batch.first_line, kFirstLineCodes, batch,
                 message);
-  CheckSetUp(batch.first_line, message);
 }
 
 void CheckSecondLine(const DecodedLine& line, bool count, BatchState& batch,
@@ -132,7 +118,6 @@ void CheckSecondLine(const DecodedLine& line, bool count, BatchState& batch,
   batch.section_code = line.result;
   CheckLineCode(line.line_code, batch.second_line, kSecondLineCodes, batch,
                 message);
-  CheckSetUp(batch.second_line, message);
 }
 
 [[noreturn]] void EndOnEarlierBatch(Console& console, const TransactionLines& t,

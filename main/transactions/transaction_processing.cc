@@ -21,6 +21,46 @@ char StatusMark(const BatchState& batch, uint16_t new_flag,
 
 bool HasRating(const LineRecord& record) { return record.rating >= 0; }
 
+// A line with a rating sets up a member, who needs an ID and a name to be
+// loaded from the next Master.
+bool RefusedSetUp(const LineRecord& record, BatchState& batch) {
+  if (!HasRating(record)) return false;
+  if (record.id.empty()) {
+    batch.batch_error = "No ID for player set-up";
+  } else if (record.name.empty()) {
+    batch.batch_error = "No name for player set-up";
+  }
+  return !batch.batch_error.empty();
+}
+
+// A game that stays in progress goes into the next GIP file, which must
+// load again next month.
+bool RefusedGameStart(const LineRecord& record, BatchState& batch) {
+  if (HasGipFileForm(record.id)) return false;
+  batch.batch_error =
+      "Game start ID " + record.id + " lacks the comma the GIP file needs";
+  return true;
+}
+
+// The refusals that come before anything of the transaction takes effect,
+// so that a refused transaction sets nobody up and starts no game, in this
+// order: a pair whose two lines name the same member; a set-up that the
+// next Master could not load, line 1 before line 2; a correspondence game
+// staying in progress with an ID that the next GIP file could not carry,
+// line 1 before line 2.
+bool RefusedBeforeEffect(const RunState& run, BatchState& batch) {
+  bool pair = Has(batch, kHasSecondLine);
+  GipEntry key;
+  if (pair && !BuildGameKey(run, batch, &key)) return true;
+  if (RefusedSetUp(batch.first_line, batch)) return true;
+  if (pair && RefusedSetUp(batch.second_line, batch)) return true;
+  if (!pair || Has(batch, kOverTheBoard) || batch.result_code != 0) {
+    return false;
+  }
+  return RefusedGameStart(batch.first_line, batch) ||
+         RefusedGameStart(batch.second_line, batch);
+}
+
 // A game start enters the GIP table; its two members have played this
 // period.
 bool StartGame(RunTables& t, std::string* stop) {
@@ -31,17 +71,6 @@ bool StartGame(RunTables& t, std::string* stop) {
             " games in progress): no room for the game " + key.first_id +
             " - " + key.second_id;
     return false;
-  }
-  // A game that stays in progress goes into the next GIP file, which must
-  // load again next month.
-  if (t.batch.result_code == 0) {
-    for (const std::string* id : {&key.first_id, &key.second_id}) {
-      if (!HasGipFileForm(*id)) {
-        t.batch.batch_error =
-            "Game start ID " + *id + " lacks the comma the GIP file needs";
-        return false;
-      }
-    }
   }
   for (const std::string* id : {&key.first_id, &key.second_id}) {
     int position = 0;
@@ -57,9 +86,8 @@ bool StartGame(RunTables& t, std::string* stop) {
 bool CompleteGame(RunTables& t, std::string* stop) {
   const BatchState& batch = t.batch;
   bool otb = Has(batch, kOverTheBoard);
-  // Over the board the key serves only to refuse a member playing himself.
   GipEntry key;
-  if (!BuildGameKey(t.run, t.batch, &key)) return false;
+  if (!otb && !BuildGameKey(t.run, t.batch, &key)) return false;
   if (t.games.has_value() &&
       t.games->size() >= static_cast<size_t>(kMaxRatedGames)) {
     *stop = "The transaction table is full (" + std::to_string(kMaxRatedGames) +
@@ -139,6 +167,7 @@ bool ProcessTransaction(RunTables& t, std::string* stop) {
     batch.batch_error = "OTB (O) reports must include two lines";
     return true;
   }
+  if (RefusedBeforeEffect(t.run, batch)) return true;
   bool ok = true;
   if (HasRating(batch.first_line)) {
     ok = SetUpMember(t, batch.first_line,

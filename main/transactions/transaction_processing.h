@@ -22,9 +22,12 @@ struct RunTables {
 };
 
 // Processes the transaction decoded into tables.batch. A failing
-// transaction leaves its message in batch.batch_error; what was done before
-// the failure stays done. False when a table is full: the run cannot go on,
-// and |stop| holds the message.
+// transaction leaves its message in batch.batch_error. A pair whose lines
+// name the same member, a set-up without ID or name and a game staying in
+// progress with an ID the GIP file cannot carry are refused before anything
+// takes effect; after a later failure what was done before stays done.
+// False when a table is full: the run cannot go on, and |stop| holds the
+// message.
 bool ProcessTransaction(RunTables& tables, std::string* stop);
 
 // Sets up a member from |record| with the status mark |status| at the end of

@@ -71,13 +71,6 @@ TEST_F(TransactionChecksTest, ChecksRunInOrderAndTheLastFailureIsKept) {
       {"a failing first line keeps line 2 unchecked",
        {Tx("P1:", "1234,5", "1-0", "", "", 'X'), Tx("P2:", "2001,1", "1/2")},
        "Forfeits should only be indicated (line 1) with \"F\""},
-      {"a set-up without ID", {Tx("N0:", "", "", "1500", "NEW, ONE")},
-       "No ID for player set-up"},
-      {"a set-up without name", {Tx("N0:", "9000,1", "", "1500")},
-       "No name for player set-up"},
-      {"a second line setting up without name",
-       {Tx("P1:", "1234,5", "1-0"), Tx("N2:", "9000,1", "AB", "1400")},
-       "No name for player set-up"},
   };
   for (const auto& c : cases) {
     batch = BatchState();

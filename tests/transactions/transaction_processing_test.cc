@@ -58,6 +58,55 @@ TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
   }
 }
 
+// The refusals that come before anything takes effect: the same member on
+// both lines, a set-up the next Master could not load (line 1, then line
+// 2), a game in progress the next GIP file could not carry (line 1's ID
+// named first). Nobody is set up and no game is started.
+TEST_F(ProcessingTest, ARefusedTransactionLeavesNoTrace) {
+  static const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    const char* note;
+  } cases[] = {
+      {"two set-up lines with the same new ID",
+       {Tx("N1:", "9000,1", "", "1500", "WHITE, EVE"),
+        Tx("N2:", "9000,1", "AB", "1500", "WHITE, EVE")},
+       "***Game start has equal player IDs:   9000,1"},
+      {"the same member on both lines comes before a set-up without name",
+       {Tx("N1:", "9000,1", "", "1500"), Tx("P2:", "9000,1", "AB")},
+       "***Game start has equal player IDs:   9000,1"},
+      {"a set-up without ID", {Tx("N0:", "", "", "1500", "NEW, ONE")},
+       "***No ID for player set-up"},
+      {"a set-up without name", {Tx("N0:", "9000,1", "", "1500")},
+       "***No name for player set-up"},
+      {"line 1's set-up waits for line 2's",
+       {Tx("N1:", "9000,1", "", "1500", "WHITE, EVE"),
+        Tx("N2:", "9100,1", "AB", "1400")},
+       "***No name for player set-up"},
+      {"line 1 is refused before line 2",
+       {Tx("N1:", "9000,1", "", "1500"), Tx("N2:", "", "AB", "1400", "X")},
+       "***No name for player set-up"},
+      {"a set-up on a game start whose ID lacks the comma",
+       {Tx("N1:", "9000A1", "", "1500", "WHITE, EVE"),
+        Tx("P2:", "2001,1", "AB")},
+       "***Game start ID   9000A1 lacks the comma the GIP file needs"},
+      {"line 1's ID is named first, also when it is the higher one",
+       {Tx("N1:", "9000A1", "", "1500", "WHITE, EVE"),
+        Tx("P2:", "123A45", "AB")},
+       "***Game start ID   9000A1 lacks the comma the GIP file needs"},
+  };
+  for (const auto& c : cases) {
+    BatchRun r;
+    r.members.members.insert(r.members.members.begin(),
+                             Established("   123A45", 1600, "LETTER, ID"));
+    r.run.sorted_member_count = 4;
+    r.Check(c.lines);
+    EXPECT_EQ(std::vector<std::string>{c.note}, r.Notes()) << c.what;
+    EXPECT_EQ(4, r.members.Count()) << c.what;
+    EXPECT_TRUE(r.gips.empty()) << c.what;
+  }
+}
+
 TEST_F(ProcessingTest, ANewMemberInAResultStartsAndCompletesTheGame) {
   Check({Tx("N1:", "9000,1", "1-0", "1500", "WHITE, EVE"),
          Tx("P2:", "2001,1", "AB")});
