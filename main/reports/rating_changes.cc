@@ -110,7 +110,10 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
     player.old_rating = member.rating_at_load == 0 ? 1500
                                                    : member.rating_at_load;
     player.new_rating = member.rating;
-    player.change = player.new_rating - player.old_rating;
+    // The change is a 16-bit number: a rating that has run past its range
+    // shows the change it made within that range.
+    player.change =
+        static_cast<int16_t>(player.new_rating - player.old_rating);
     players.push_back(std::move(player));
   }
   std::sort(players.begin(), players.end(), ByChange);
@@ -134,7 +137,9 @@ void FillRatingChangeLine(const PlayerLine& player, std::string& line) {
   if (player.change == 0) {
     line[68] = '0';
   } else {
-    PutNum(player.change, 65, 5, line);
+    // Right-aligned in column 69; a six-character change ("-21500") takes
+    // the blank column before the field rather than losing its last digit.
+    PutNum(player.change, 64, 6, line);
   }
 }
 

@@ -26,7 +26,7 @@ struct PlayerLine {
   int conceded = 0;
   int old_rating = 0;  // rating at the start of the run; 0 shows as 1500
   int new_rating = 0;
-  int change = 0;
+  int change = 0;     // new minus old rating, as a signed 16-bit number
   int sequence = 0;  // appearance number in the order of the rated games
 };
 

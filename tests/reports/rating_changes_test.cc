@@ -101,6 +101,28 @@ TEST_F(RatingChangesTest, NoChangeShowsAZero) {
   EXPECT_EQ("    0", RatingChangeLine(players[1]).substr(64, 5));
 }
 
+TEST_F(RatingChangesTest, TheChangeIsTheSigned16BitValueShownWhole) {
+  static const struct {
+    int old_rating, new_rating;
+    const char* shown;  // columns 64-69
+  } cases[] = {
+      {1500, -20000, "-21500"},  // six characters, none lost
+      {32700, -32700, "   136"},  // the rating ran past its range
+      {-32000, 1500, "-32036"},
+      {1600, 1610, "    10"},
+  };
+  for (const auto& c : cases) {
+    members_.At(1).rating_at_load = static_cast<int16_t>(c.old_rating);
+    members_.At(1).rating = static_cast<int16_t>(c.new_rating);
+    std::vector<PlayerLine> players =
+        Players({MakeGame(P(1), P(2), 1)}, PlayerGroup::kRegular);
+    ASSERT_EQ(2u, players.size());
+    const PlayerLine& cole = players[0].name == "COLE, CARL" ? players[0]
+                                                             : players[1];
+    EXPECT_EQ(c.shown, RatingChangeLine(cole).substr(63, 6)) << c.old_rating;
+  }
+}
+
 TEST_F(RatingChangesTest, GroupsFollowTheFlagsOfTheGame) {
   TransactionTable games = {MakeGame(P(1), P(2, true), 1),
                             MakeGame(P(3, true), P(4, true), 2)};
