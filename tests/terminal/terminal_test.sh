@@ -3,7 +3,8 @@
 # characters while the test types at its prompts and reads the screen.
 # Checks the banner, a typing slip mended with backspace, the underwrite
 # prompt lining up under its defaults, the bell, the final wait, and the
-# ZRKUtil menu clearing the screen. Exit 77 (skipped) without tmux.
+# ZRKUtil menu clearing the screen, and a second program refused in a
+# folder where another works. Exit 77 (skipped) without tmux.
 #   terminal_test.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -98,6 +99,37 @@ screen | grep -qF " Parameter file ZRKParm.txt is missing or corrupted. A new on
 [ -f "$work/pool/ZRKParm.txt" ] || fail "no new parameter file"
 T send-keys -t zrk:1 Enter
 ended_cleanly ZRKPrep
+
+# One program at a time: ZRKUtil waits at its period question in window 1;
+# ZRKMain started in window 2 in the same folder rings the bell, says why it
+# cannot work, waits for Enter, ends with status 1 and changes no file.
+start ZRKUtil
+wait_for " > 0384  <--defaults"
+sums() { (cd "$work/pool" && find . -type f -exec md5sum {} + | sort); }
+sums > "$work/sums.before"
+T new-window -d -t zrk:2 -c "$work/pool" "'$build/ZRKMain'; echo \$? > '$work/status2'"
+for _ in $(seq 100); do
+  T capture-pane -p -t zrk:2 | grep -qF " Done. Press Enter..." && break
+  sleep 0.1
+done
+T capture-pane -p -t zrk:2 \
+  | grep -qF " Another ZRK program is working in this folder. Try again when it has ended." \
+  || { fail "the second program was not refused"; T capture-pane -p -t zrk:2 | grep .; }
+[ "$(T display -p -t zrk:2 '#{window_bell_flag}')" = 1 ] || fail "the refusal rang no bell"
+T send-keys -t zrk:2 Enter
+for _ in $(seq 50); do
+  [ "$(T display -p -t zrk:2 '#{pane_dead}')" = 1 ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/status2" 2>/dev/null)" = 1 ] || fail "the refused program did not end with status 1"
+T kill-window -t zrk:2
+sums | diff "$work/sums.before" - || fail "the refused program changed the folder"
+T send-keys -t zrk:1 Enter
+wait_for " Options Menu"
+T send-keys -t zrk:1 '9' Enter
+wait_for " Done. Press Enter..."
+T send-keys -t zrk:1 Enter
+ended_cleanly ZRKUtil
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures terminal check(s) failed"
