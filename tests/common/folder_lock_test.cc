@@ -5,11 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "common/fatal.h"
 #include "common/program.h"
 #include "support/scratch_dir.h"
+#include "tests/transactions/working_folder.h"
 
 extern char** environ;
 
@@ -57,28 +56,17 @@ TEST(FolderLockTest, AStartedProgramDoesNotInheritTheLock) {
   waitpid(child, nullptr, 0);
 }
 
-class WorkingFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char* here = get_current_dir_name();
-    old_dir_ = here;
-    free(here);
-    ASSERT_EQ(0, chdir(dir_.path().c_str()));
-  }
-  void TearDown() override { ASSERT_EQ(0, chdir(old_dir_.c_str())); }
-  ScratchDir dir_;
-  std::string old_dir_;
-};
-
-TEST_F(WorkingFolderTest, AFreeFolderIsHeldSilently) {
+TEST(WorkingFolderTest, AFreeFolderIsHeldSilently) {
+  InWorkingFolder here;
   ScriptedConsole console;
   FolderLock lock = LockWorkingFolder(console, " Done. Press Enter...");
   EXPECT_EQ(State::kHeld, lock.state());
   EXPECT_EQ("", console.output());
 }
 
-TEST_F(WorkingFolderTest, AHeldFolderRefusesWithTheFinalWaitAndStatus1) {
-  FolderLock other(dir_.path());
+TEST(WorkingFolderTest, AHeldFolderRefusesWithTheFinalWaitAndStatus1) {
+  InWorkingFolder here;
+  FolderLock other(here.dir.path());
   ScriptedConsole console("ZRKUtil");
   int status = RunProgram(console, [](Console& c) {
     FolderLock lock = LockWorkingFolder(c, " Done. Press Enter...");

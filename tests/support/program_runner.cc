@@ -21,6 +21,11 @@ long long NowMs() {
   return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
 }
 
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace
 
 std::string ProgramPath(const std::string& name) {
@@ -112,6 +117,93 @@ ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
   waitpid(pid, &wstatus, 0);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   return result;
+}
+
+HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
+  int in_pipe[2], out_pipe[2];
+  if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  std::string path = ProgramPath(name);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    // Standard error joins standard output: the test reads one stream.
+    dup2(in_pipe[0], STDIN_FILENO);
+    dup2(out_pipe[1], STDOUT_FILENO);
+    dup2(out_pipe[1], STDERR_FILENO);
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  in_fd_ = in_pipe[1];
+  out_fd_ = out_pipe[0];
+  signal(SIGPIPE, SIG_IGN);
+}
+
+HeldProgram::~HeldProgram() {
+  if (pid_ > 0) Kill();
+  if (in_fd_ >= 0) close(in_fd_);
+  if (out_fd_ >= 0) close(out_fd_);
+}
+
+bool HeldProgram::ReadSome(int timeout_ms) {
+  pollfd fd = {out_fd_, POLLIN, 0};
+  if (poll(&fd, 1, timeout_ms) <= 0) return true;
+  char buffer[4096];
+  ssize_t k = read(out_fd_, buffer, sizeof(buffer));
+  if (k <= 0) return false;
+  out_.append(buffer, static_cast<size_t>(k));
+  return true;
+}
+
+bool HeldProgram::WaitAt(const std::string& prompt, int timeout_seconds) {
+  long long deadline = NowMs() + timeout_seconds * 1000LL;
+  while (!EndsWith(out_, prompt)) {
+    long long left = deadline - NowMs();
+    if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;
+  }
+  return true;
+}
+
+ProgramResult HeldProgram::Finish(const std::string& input,
+                                  int timeout_seconds) {
+  ProgramResult result;
+  if (!input.empty() &&
+      write(in_fd_, input.data(), input.size()) !=
+          static_cast<ssize_t>(input.size())) {
+    throw std::runtime_error("could not answer the held program");
+  }
+  close(in_fd_);
+  in_fd_ = -1;
+  long long deadline = NowMs() + timeout_seconds * 1000LL;
+  while (true) {
+    long long left = deadline - NowMs();
+    if (left <= 0) {
+      result.timed_out = true;
+      if (pid_ > 0) kill(pid_, SIGKILL);
+      break;
+    }
+    if (!ReadSome(static_cast<int>(left))) break;
+  }
+  result.out = out_;
+  result.status = Reap();
+  return result;
+}
+
+void HeldProgram::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  Reap();
+}
+
+int HeldProgram::Reap() {
+  int wstatus = 0;
+  waitpid(pid_, &wstatus, 0);
+  pid_ = -1;
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
 }  // namespace zrk::testing

@@ -1,8 +1,11 @@
 // Runs a real program binary of the build in a working directory, with
 // scripted answers on standard input, and returns what it printed and its
 // exit status. A program that does not end in time is killed and reported.
+// A held program waits at a question while the test goes on.
 #ifndef ZRK_TESTS_SUPPORT_PROGRAM_RUNNER_H_
 #define ZRK_TESTS_SUPPORT_PROGRAM_RUNNER_H_
+
+#include <sys/types.h>
 
 #include <string>
 
@@ -21,6 +24,40 @@ std::string ProgramPath(const std::string& name);
 // Runs |name| in |dir| with |input| as standard input.
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds = 30);
+
+// A real program started in a working folder and held at one of its
+// questions, its standard input kept open, while a test does something else
+// in that folder: then answered to its end, or killed.
+class HeldProgram {
+ public:
+  // Starts build/<name> in |dir|.
+  HeldProgram(const std::string& name, const std::string& dir);
+  // Kills the program if it still runs.
+  ~HeldProgram();
+  HeldProgram(const HeldProgram&) = delete;
+  HeldProgram& operator=(const HeldProgram&) = delete;
+
+  // Reads what the program prints until its output ends with |prompt|:
+  // it waits there for an answer. False when that has not come within
+  // |timeout_seconds|, or the program ended first.
+  bool WaitAt(const std::string& prompt, int timeout_seconds = 10);
+  // Gives |input|, closes standard input and waits for the end.
+  ProgramResult Finish(const std::string& input, int timeout_seconds = 10);
+  // Kills the program (SIGKILL), as a crash would, and waits for it.
+  void Kill();
+
+  const std::string& out() const { return out_; }
+
+ private:
+  // Reads what is there within |timeout_ms|; false when the output ended.
+  bool ReadSome(int timeout_ms);
+  int Reap();
+
+  pid_t pid_ = -1;
+  int in_fd_ = -1;
+  int out_fd_ = -1;
+  std::string out_;
+};
 
 }  // namespace zrk::testing
 

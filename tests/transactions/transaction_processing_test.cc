@@ -11,6 +11,13 @@ namespace {
 
 using ProcessingTest = BatchTest;
 
+// A fourth member, first in ID order, whose ID has a letter separator.
+void AddLetterIdMember(BatchRun& r) {
+  r.members.members.insert(r.members.members.begin(),
+                           Established("   123A45", 1600, "LETTER, ID"));
+  r.run.sorted_member_count = 4;
+}
+
 TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
   static const struct {
     const char* what;
@@ -49,9 +56,7 @@ TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
   };
   for (const auto& c : cases) {
     BatchRun r;
-    r.members.members.insert(r.members.members.begin(),
-                             Established("   123A45", 1600, "LETTER, ID"));
-    r.run.sorted_member_count = 4;
+    AddLetterIdMember(r);
     r.Check(c.lines);
     EXPECT_EQ(std::vector<std::string>{c.note}, r.Notes())
         << c.what;
@@ -97,9 +102,7 @@ TEST_F(ProcessingTest, ARefusedTransactionLeavesNoTrace) {
   };
   for (const auto& c : cases) {
     BatchRun r;
-    r.members.members.insert(r.members.members.begin(),
-                             Established("   123A45", 1600, "LETTER, ID"));
-    r.run.sorted_member_count = 4;
+    AddLetterIdMember(r);
     r.Check(c.lines);
     EXPECT_EQ(std::vector<std::string>{c.note}, r.Notes()) << c.what;
     EXPECT_EQ(4, r.members.Count()) << c.what;

@@ -9,7 +9,6 @@
 
 #include "common/folder_lock.h"
 #include "fault_scenario.h"
-#include "support/held_program.h"
 #include "support/program_runner.h"
 #include "support/scratch_dir.h"
 
