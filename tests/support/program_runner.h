@@ -5,6 +5,7 @@
 #define ZRK_TESTS_SUPPORT_PROGRAM_RUNNER_H_
 
 #include <string>
+#include <vector>
 
 namespace zrk::testing {
 
@@ -21,6 +22,13 @@ std::string ProgramPath(const std::string& name);
 // Runs |name| in |dir| with |input| as standard input.
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds = 30);
+
+// The same with |arguments| after the program's name on its command line.
+ProgramResult RunProgramWithArguments(const std::string& name,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& dir,
+                                      const std::string& input,
+                                      int timeout_seconds = 30);
 
 }  // namespace zrk::testing
 
