@@ -33,6 +33,7 @@ diff -r "$source/examples/pool" "$root/usr/share/doc/zrk/examples/pool" \
   || fail "installed sample pool differs from examples/pool"
 
 for page in "${programs[@]}" zrk-files; do
+  command -v man >/dev/null || break
   man -M "$root/usr/share/man" -w "$page" >/dev/null 2>&1 \
     || fail "man finds no page $page"
 done

@@ -44,6 +44,10 @@ fi
 
 unpacked="$out/unpacked"
 dpkg -x "$deb" "$unpacked" || fail "dpkg -x"
+# The changelog's newest entry is this version.
+head=$(gzip -dc "$unpacked/usr/share/doc/zrk/changelog.gz" | head -n 1)
+[[ $head == "zrk ($version) "* ]] \
+  || fail "packaging/changelog begins '$head', not version $version"
 for program in "${programs[@]}"; do
   said=$("$unpacked/usr/bin/$program" --version) \
     || fail "$program --version exited with status $?"
