@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "common/arguments.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
 
@@ -71,7 +72,8 @@ void Console::MarkInactive() {
 void Console::ShowBanner(std::string_view name, std::string_view title,
                          std::string_view second) {
   EndLine();
-  PrintLine(" " + std::string(name) + " 1.0  " + std::string(title));
+  PrintLine(" " + std::string(name) + " " + std::string(kProgramVersion) +
+            "  " + std::string(title));
   EndLine();
   PrintLine(second);
 }

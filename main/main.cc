@@ -1,8 +1,10 @@
+#include "common/arguments.h"
 #include "common/console.h"
 #include "common/program.h"
 #include "main/run_sequence.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = zrk::TakeArguments("ZRKMain", argc, argv)) return *status;
   zrk::RealConsole console("ZRKMain");
   return zrk::RunProgram(console, zrk::RunMain);
 }

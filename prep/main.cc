@@ -1,8 +1,10 @@
+#include "common/arguments.h"
 #include "common/console.h"
 #include "common/program.h"
 #include "prep/prep_run.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = zrk::TakeArguments("ZRKPrep", argc, argv)) return *status;
   zrk::RealConsole console("ZRKPrep");
   return zrk::RunProgram(console, zrk::RunPrep);
 }

@@ -1,8 +1,10 @@
+#include "common/arguments.h"
 #include "common/console.h"
 #include "common/program.h"
 #include "util/util_run.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = zrk::TakeArguments("ZRKUtil", argc, argv)) return *status;
   zrk::RealConsole console("ZRKUtil");
   return zrk::RunProgram(console, zrk::RunUtil);
 }

@@ -36,11 +36,24 @@ std::string ProgramPath(const std::string& name) {
 
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds) {
+  return RunProgramWithArguments(name, {}, dir, input, timeout_seconds);
+}
+
+ProgramResult RunProgramWithArguments(const std::string& name,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& dir,
+                                      const std::string& input,
+                                      int timeout_seconds) {
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
     throw std::runtime_error("pipe failed");
   }
   std::string path = ProgramPath(name);
+  std::vector<char*> argv{path.data()};
+  for (const std::string& argument : arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -53,7 +66,7 @@ ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
       close(fd);
     }
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(in_pipe[0]);

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace zrk::testing {
 
@@ -20,6 +21,14 @@ struct ProgramResult {
 
 // The path of build/<name> (ZRKMain, ZRKPrep or ZRKUtil).
 std::string ProgramPath(const std::string& name);
+
+// Runs |name| with |arguments| after its name on the command line, in |dir|
+// with |input| as standard input.
+ProgramResult RunProgramWithArguments(const std::string& name,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& dir,
+                                      const std::string& input,
+                                      int timeout_seconds = 30);
 
 // Runs |name| in |dir| with |input| as standard input.
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
