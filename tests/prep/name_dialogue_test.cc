@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/characters.h"
 #include "common/fatal.h"
 #include "prep/member_lists.h"
 #include "support/scratch_dir.h"
@@ -158,6 +159,66 @@ TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
   EXPECT_FALSE(ResolvePlayer(matcher, learn, unclear, list));
   EXPECT_EQ("Smith", unclear.name);
   EXPECT_GT(list.found, 0);
+}
+
+TEST(DialogueTest, AccentedNamesLineUpAndTakeTheirCapitals) {
+  // The dialogue of an accented report and candidates, folded, is the
+  // dialogue of their ASCII twins: every column stands where it stood.
+  const auto dialogue = [](const std::string& reported,
+                           const std::string& first,
+                           const std::string& second) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswer("");
+    CandidateList list;
+    list.match_class = 8;
+    list.candidates = {Display("  5150,1", first), Display("  5152,3", second)};
+    list.found = 2;
+    Player player{reported, ""};
+    AskForPlayer(console, learn, list, player);
+    return console.output();
+  };
+  const std::string ascii =
+      dialogue("Muller, Jurgen", "MULLER, JURGEN", "Stefanescu, Ioana");
+  EXPECT_NE(std::string::npos,
+            ascii.find(LinedUp("  MULLER, JURGEN", 27, "- 1")));
+  // UTF-8, and Windows-1252 with the first candidate written small: the
+  // clear class shows it upper-cased, its accented letters too.
+  EXPECT_EQ(ascii, FoldedLetters(dialogue("M\xC3\xBCller, J\xC3\xBCrgen",
+                                          "M\xC3\xBCller, J\xC3\xBCrgen",
+                                          "\xC8\x98tef\xC4\x83nescu, Ioana")));
+  const std::string windows = dialogue("M\xFCller, J\xFCrgen",
+                                       "M\xFCller, J\xFCrgen", "Stefanescu, Ioana");
+  EXPECT_EQ(ascii, FoldedLetters(windows));
+  EXPECT_NE(std::string::npos, windows.find("  M\xDCLLER, J\xDCRGEN    "));
+}
+
+TEST(ResolveTest, SpellingsWithAndWithoutAccentsAreOneMember) {
+  PrepWorkspace members;
+  for (const char* name : {"M\xC3\x9CLLER, J\xC3\x9CRGEN", "MILLER, JURGEN",
+                           "\xC8\x98TEF\xC4\x82NESCU, IOANA"}) {
+    std::string line = "  5150,1";
+    line.resize(40, ' ');
+    members.display.push_back(DisplayText(line + name));
+    members.keys.push_back(NormalName(name));
+  }
+  members.member_count = 3;
+  NameMatcher matcher(members);
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  CandidateList list;
+  for (const char* reported :
+       {"Muller, Jurgen", "M\xC3\xBCller, J\xC3\xBCrgen", "M\xDCLLER J\xDCRGEN",
+        "mu\xCC\x88ller, ju\xCC\x88rgen", "Stefanescu Ioana",
+        "\xC5\x9Etef\xC4\x83nescu, Ioana"}) {
+    Player player{reported, ""};
+    EXPECT_TRUE(ResolvePlayer(matcher, learn, player, list)) << reported;
+    EXPECT_EQ(10, list.match_class) << reported;
+  }
+  std::string value;
+  EXPECT_TRUE(learn.Lookup("MULLER JURGEN", &value));
+  EXPECT_TRUE(learn.Lookup("STEFANESCU IOANA", &value));
 }
 
 }  // namespace
