@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample pool of examples/pool: a Master of about 200 members,
-games in progress, a first batch of the month, the Hdrs pieces, a parameter
+"""Writes the sample pool of examples/pool: a Master of about 200 members
+(three of them with accented names in UTF-8), games in progress, a first
+batch of the month, the Hdrs pieces, a parameter
 file, a report file of typed game reports and a learn file. Deterministic:
 the files in the repository are what this script writes."""
 import os
