@@ -35,6 +35,19 @@ std::string LinedUp(const std::string& left, int at, const std::string& text) {
   return " " + line + "\n";
 }
 
+// Members of one ID with the given names, as LoadMemberLists keeps them.
+PrepWorkspace MembersNamed(std::initializer_list<const char*> names) {
+  PrepWorkspace members;
+  for (const char* name : names) {
+    std::string line = "  1234,5";
+    line.resize(40, ' ');
+    members.display.push_back(DisplayText(line + name));
+    members.keys.push_back(NormalName(name));
+  }
+  members.member_count = static_cast<int16_t>(members.display.size());
+  return members;
+}
+
 TEST(DialogueTest, ShowsTheCandidatesUnderTheirNumbers) {
   ScratchDir dir;
   LearnTable learn(dir.PathOf("ZRKLearn.txt"));
@@ -129,14 +142,7 @@ TEST(DialogueTest, EndOfInputStopsTheQuestion) {
 }
 
 TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
-  PrepWorkspace members;
-  for (const char* name : {"SMITH, JOHN", "JONES, KAREN"}) {
-    std::string line = "  1234,5";
-    line.resize(40, ' ');
-    members.display.push_back(DisplayText(line + name));
-    members.keys.push_back(NormalName(name));
-  }
-  members.member_count = 2;
+  const PrepWorkspace members = MembersNamed({"SMITH, JOHN", "JONES, KAREN"});
   NameMatcher matcher(members);
   ScratchDir dir;
   dir.WriteLines("ZRKLearn.txt", {"3 [JONES K] [777,7]"});
@@ -195,15 +201,9 @@ TEST(DialogueTest, AccentedNamesLineUpAndTakeTheirCapitals) {
 }
 
 TEST(ResolveTest, SpellingsWithAndWithoutAccentsAreOneMember) {
-  PrepWorkspace members;
-  for (const char* name : {"M\xC3\x9CLLER, J\xC3\x9CRGEN", "MILLER, JURGEN",
-                           "\xC8\x98TEF\xC4\x82NESCU, IOANA"}) {
-    std::string line = "  5150,1";
-    line.resize(40, ' ');
-    members.display.push_back(DisplayText(line + name));
-    members.keys.push_back(NormalName(name));
-  }
-  members.member_count = 3;
+  const PrepWorkspace members =
+      MembersNamed({"M\xC3\x9CLLER, J\xC3\x9CRGEN", "MILLER, JURGEN",
+                    "\xC8\x98TEF\xC4\x82NESCU, IOANA"});
   NameMatcher matcher(members);
   ScratchDir dir;
   LearnTable learn(dir.PathOf("ZRKLearn.txt"));
