@@ -1,6 +1,7 @@
 #include "common/characters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "common/letter_table.h"
@@ -103,10 +104,6 @@ Character CharacterAt(std::string_view text, size_t at) {
   return Character{code, rule.size, true};
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
@@ -117,6 +114,7 @@ size_t CharacterCount(std::string_view text) {
 }
 
 size_t DisplayWidth(std::string_view text) {
+  if (IsAscii(text)) return text.size();
   size_t columns = 0;
   for (size_t at = 0; at < text.size();) {
     if (ByteAt(text, at) < 0x80) {
@@ -131,9 +129,7 @@ size_t DisplayWidth(std::string_view text) {
   return columns;
 }
 
-std::string_view CutToBytes(std::string_view text, size_t width) {
-  if (text.size() <= width) return text;
-  if (!IsContinuation(ByteAt(text, width))) return text.substr(0, width);
+std::string_view CutBeforeSplitCharacter(std::string_view text, size_t width) {
   // A continuation byte at the cut: the character it belongs to, if any,
   // starts at the lead byte at most three bytes before it. A lead byte
   // always starts a character, as no valid sequence holds one inside it.
@@ -149,6 +145,11 @@ std::string_view CutToBytes(std::string_view text, size_t width) {
 
 std::string_view CutToColumns(std::string_view text, size_t columns) {
   if (columns == 0) return text.substr(0, 0);
+  const size_t n = std::min(text.size(), columns);
+  if ((n == text.size() || ByteAt(text, n) < 0x80) &&
+      IsAscii(text.substr(0, n))) {
+    return text.substr(0, n);
+  }
   // ASCII in front is one column a byte.
   size_t at = 0;
   while (at < text.size() && at < columns && ByteAt(text, at) < 0x80) ++at;
@@ -165,9 +166,7 @@ std::string_view CutToColumns(std::string_view text, size_t columns) {
 
 std::string PadToColumns(std::string_view text, size_t columns) {
   std::string padded(CutToColumns(text, columns));
-  const size_t width =
-      IsAscii(padded) ? padded.size() : DisplayWidth(padded);
-  padded.append(columns - width, ' ');
+  padded.append(columns - DisplayWidth(padded), ' ');
   return padded;
 }
 
@@ -183,21 +182,8 @@ size_t LastCharacterStart(std::string_view text) {
   return end - 1;
 }
 
-void PutDisplayText(std::string_view text, int column, int width,
-                    std::string& line) {
-  if (column < 1 || width <= 0) return;
-  const size_t first = static_cast<size_t>(column - 1);
-  const size_t w = static_cast<size_t>(width);
-  // All ASCII, the common case: one byte a column.
-  const size_t reach = std::min(line.size(), first + w);
-  const std::string_view front = CutToColumns(text, w);
-  if (first < line.size() && IsAscii(std::string_view(line).substr(0, reach)) &&
-      IsAscii(front)) {
-    const size_t n = std::min(front.size(), line.size() - first);
-    std::copy_n(front.data(), n,
-                line.begin() + static_cast<std::ptrdiff_t>(first));
-    return;
-  }
+void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
+                             std::string& line) {
   const std::string_view whole(line);
   const size_t start = CutToColumns(whole, first).size();
   if (DisplayWidth(whole.substr(0, start)) < first || start >= line.size()) {

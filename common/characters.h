@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,14 +30,58 @@ struct Character {
 // one Windows-1252 byte. REQUIRES: at < text.size().
 Character CharacterAt(std::string_view text, size_t at);
 
-bool IsAscii(std::string_view text);
+namespace characters_detail {
+
+// The bytes of |n| characters from |p| or-ed together, eight at a time (the
+// last eight overlapping the others): names and lines are short, and most
+// are ASCII.
+inline uint64_t OrOfBytes(const char* p, size_t n) {
+  if (n >= 8) {
+    uint64_t bits = 0, word;
+    const char* last = p + n - 8;
+    for (; p < last; p += 8) {
+      std::memcpy(&word, p, 8);
+      bits |= word;
+    }
+    std::memcpy(&word, last, 8);
+    return bits | word;
+  }
+  if (n >= 4) {
+    uint32_t front, back;
+    std::memcpy(&front, p, 4);
+    std::memcpy(&back, p + n - 4, 4);
+    return front | back;
+  }
+  uint64_t bits = 0;
+  for (; n > 0; ++p, --n) bits |= static_cast<unsigned char>(*p);
+  return bits;
+}
+
+inline constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+}  // namespace characters_detail
+
+inline bool IsAscii(std::string_view text) {
+  return (characters_detail::OrOfBytes(text.data(), text.size()) &
+          characters_detail::kHighBits) == 0;
+}
 
 size_t CharacterCount(std::string_view text);
 // Display columns: one per character, none for a combining accent.
 size_t DisplayWidth(std::string_view text);
 
-// The whole characters of |text| that fit in |width| bytes.
-std::string_view CutToBytes(std::string_view text, size_t width);
+// CutToBytes where the byte at |width| continues a character.
+std::string_view CutBeforeSplitCharacter(std::string_view text, size_t width);
+
+// The whole characters of |text| that fit in |width| bytes. Every field of a
+// stored line goes through here: the common case is decided inline.
+inline std::string_view CutToBytes(std::string_view text, size_t width) {
+  if (text.size() <= width) return text;
+  if ((static_cast<unsigned char>(text[width]) & 0xC0) != 0x80) {
+    return std::string_view(text.data(), width);
+  }
+  return CutBeforeSplitCharacter(text, width);
+}
 // The whole characters of |text| that fit in |columns| columns, with the
 // combining accents of the last one.
 std::string_view CutToColumns(std::string_view text, size_t columns);
@@ -52,6 +97,37 @@ size_t LastCharacterStart(std::string_view text);
 // they would stand too far to the left.
 void PutDisplayText(std::string_view text, int column, int width,
                     std::string& line);
+// PutDisplayText where the text or the line holds more than ASCII: the
+// field from byte |first| found by columns. REQUIRES: first < line.size().
+void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
+                             std::string& line);
+
+// A report line takes a name or two each, many thousand times a run: the
+// ASCII case, one byte a column as PutText puts it, is decided inline.
+inline void PutDisplayText(std::string_view text, int column, int width,
+                           std::string& line) {
+  if (column < 1 || width <= 0) return;
+  const size_t first = static_cast<size_t>(column - 1);
+  const size_t w = static_cast<size_t>(width);
+  // A line has no more columns than bytes.
+  if (first >= line.size()) return;
+  const size_t n = text.size() < w ? text.size() : w;
+  const bool cut_before_ascii =
+      text.size() <= w || static_cast<unsigned char>(text[w]) < 0x80;
+  // The line up to the byte after the n written ones: ASCII there, no
+  // character before the field or across its end can be split.
+  const size_t reach =
+      line.size() < first + n + 1 ? line.size() : first + n + 1;
+  if (cut_before_ascii &&
+      ((characters_detail::OrOfBytes(text.data(), n) |
+        characters_detail::OrOfBytes(line.data(), reach)) &
+       characters_detail::kHighBits) == 0) {
+    const size_t room = line.size() - first;
+    std::memcpy(line.data() + first, text.data(), n < room ? n : room);
+    return;
+  }
+  PutDisplayTextByColumns(text, first, w, line);
+}
 
 // True for A to Z and the capitals of the accented Latin letters.
 bool IsCapitalLetter(Character c);

@@ -136,10 +136,11 @@ std::string ShortName(std::string_view name, int width,
 std::string_view ShortNameView(std::string_view name, int width,
                                bool cut_at_parenthesis) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
-  if (!IsAscii(name)) return ShortNameByColumns(name, w, cut_at_parenthesis);
+  // A name of at most w bytes has at most w characters.
   if (name.size() <= w && name.find(" [") == std::string_view::npos) {
     return name;
   }
+  if (!IsAscii(name)) return ShortNameByColumns(name, w, cut_at_parenthesis);
   // Every cut below keeps the front of the name, so the short name is a
   // front part of it.
   std::string_view copy = NameWithoutId2View(

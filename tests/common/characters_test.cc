@@ -48,6 +48,20 @@ TEST(CharacterAtTest, DecodesUtf8AndReadsEverythingElseAsWindows1252) {
   }
 }
 
+TEST(CharactersTest, IsAsciiSeesAHighByteAnywhere) {
+  for (size_t n = 0; n <= 20; ++n) {
+    const std::string ascii(n, 'a');
+    EXPECT_TRUE(IsAscii(ascii)) << n;
+    for (size_t at = 0; at < n; ++at) {
+      std::string text = ascii;
+      text[at] = '\x80';
+      EXPECT_FALSE(IsAscii(text)) << n << " at " << at;
+      // Never a byte beyond the text: the high byte just past it is unseen.
+      EXPECT_TRUE(IsAscii(std::string_view(text).substr(0, at))) << n;
+    }
+  }
+}
+
 TEST(CharactersTest, CountsCharactersAndColumns) {
   EXPECT_EQ(6u, CharacterCount(kMullerUtf8));
   EXPECT_EQ(6u, DisplayWidth(kMullerUtf8));
