@@ -80,9 +80,10 @@ void TypeByHand(Console& console, Player& player) {
   console.PrintLine(kRuler);
   console.Print(" > ");
   std::string answer = console.ReadAnswer(kTypedAnswerLength);
-  player.id = StdCopy(Columns(answer, 1, 11));
-  // The name is typed under the ruler: columns 13 to 42 as shown.
+  // The ID and the name are typed under the ruler: columns 1 to 11 and 13
+  // to 42 as shown.
   const std::string_view typed = answer;
+  player.id = StdCopy(CutToColumns(typed, 11));
   player.name = StdCopy(
       CutToColumns(typed.substr(CutToColumns(typed, 12).size()), 30));
 }

@@ -141,6 +141,21 @@ TEST(DialogueTest, EndOfInputStopsTheQuestion) {
                EndOfInput);
 }
 
+TEST(DialogueTest, ANameTypedUnderTheRulerIsCutByCharacters) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  // Thirty shown columns from column 13, however many bytes each takes:
+  // the 30th is the blank before "Bj\xC3\xB8rn".
+  console.AddAnswers("9\n 55,5       \xC5\x81ukasiewicz-\xC3\x98rsted, "
+                     "S\xC3\xB8ren \xC3\x85ge Bj\xC3\xB8rn\n");
+  Player player{"Lukasiewicz", ""};
+  AskForPlayer(console, learn, ThreeCandidates(3), player);
+  EXPECT_EQ("55,5", player.id);
+  EXPECT_EQ("\xC5\x81ukasiewicz-\xC3\x98rsted, S\xC3\xB8ren \xC3\x85ge",
+            player.name);
+}
+
 TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
   const PrepWorkspace members = MembersNamed({"SMITH, JOHN", "JONES, KAREN"});
   NameMatcher matcher(members);
