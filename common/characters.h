@@ -11,6 +11,7 @@
 #ifndef ZRK_COMMON_CHARACTERS_H_
 #define ZRK_COMMON_CHARACTERS_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -90,20 +91,18 @@ std::string PadToColumns(std::string_view text, size_t columns);
 // The first byte of the last character; 0 for an empty text.
 size_t LastCharacterStart(std::string_view text);
 
-// Writes the first |width| columns of |text| into a display line from
-// column |column| on, over the columns that stand there, never past the
-// line's last column; the line keeps its number of columns, not of bytes.
-// Put the fields that go by byte columns first: after a name beyond ASCII
-// they would stand too far to the left.
-void PutDisplayText(std::string_view text, int column, int width,
-                    std::string& line);
 // PutDisplayText where the text or the line holds more than ASCII: the
 // field from byte |first| found by columns. REQUIRES: first < line.size().
 void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
                              std::string& line);
 
-// A report line takes a name or two each, many thousand times a run: the
-// ASCII case, one byte a column as PutText puts it, is decided inline.
+// Writes the first |width| columns of |text| into a display line from
+// column |column| on, over the columns that stand there, never past the
+// line's last column; the line keeps its number of columns, not of bytes.
+// Put the fields that go by byte columns first: after a name beyond ASCII
+// they would stand too far to the left. A report line takes a name or two,
+// many thousand times a run: the ASCII case, one byte a column as PutText
+// puts it, is decided inline.
 inline void PutDisplayText(std::string_view text, int column, int width,
                            std::string& line) {
   if (column < 1 || width <= 0) return;
@@ -123,7 +122,8 @@ inline void PutDisplayText(std::string_view text, int column, int width,
         characters_detail::OrOfBytes(line.data(), reach)) &
        characters_detail::kHighBits) == 0) {
     const size_t room = line.size() - first;
-    std::memcpy(line.data() + first, text.data(), n < room ? n : room);
+    std::copy_n(text.data(), n < room ? n : room,
+                line.begin() + static_cast<std::ptrdiff_t>(first));
     return;
   }
   PutDisplayTextByColumns(text, first, w, line);
