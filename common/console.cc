@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "common/arguments.h"
+#include "common/characters.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
 
@@ -89,7 +90,8 @@ bool Console::ReadOrEnd(int max_length, std::string* answer) {
   std::string line;
   if (!GetLine(&line)) return false;
   if (max_length >= 0 && line.size() > static_cast<size_t>(max_length)) {
-    line.resize(static_cast<size_t>(max_length));
+    // Never part of a character: the answer may be stored in a file.
+    line.resize(CutToBytes(line, static_cast<size_t>(max_length)).size());
   }
   answer->swap(line);
   return true;
@@ -134,11 +136,11 @@ int Console::RunFatalPath(const std::string& message) {
 }
 
 void Console::ShowMessageWindow(const std::string& message) {
-  std::string text = message.substr(0, kMaxShortText);
+  std::string text(CutToBytes(message, kMaxShortText));
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  std::string rule = "+" + std::string(text.size() + 2, '-') + "+\n";
+  std::string rule = "+" + std::string(DisplayWidth(text) + 2, '-') + "+\n";
   // The window is new, never already visible, so it is shown without a
   // beep.
   PutError(rule + "| " + text + " |\n" + rule);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/characters.h"
 #include "common/fatal.h"
 
 namespace zrk {
@@ -25,14 +26,15 @@ bool IsStandard(std::string_view text) {
 }
 
 // Writes |field| into |line| from 1-based |column|, at most |width|
-// characters, never past the end of the line.
+// bytes, never past the end of the line and never part of a character.
 void PutField(std::string_view field, int column, int width,
               std::string& line) {
   if (column < 1 || width <= 0) return;
   const size_t start = static_cast<size_t>(column - 1);
   if (start >= line.size()) return;
-  const size_t n = std::min(
-      {field.size(), static_cast<size_t>(width), line.size() - start});
+  const size_t n =
+      CutToBytes(field, std::min(static_cast<size_t>(width), line.size() - start))
+          .size();
   std::copy_n(field.data(), n,
               line.begin() + static_cast<std::ptrdiff_t>(start));
 }
@@ -108,11 +110,7 @@ void TrimRight(std::string& text) {
   }
 }
 
-void UpCaseText(std::string& text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-}
+void UpCaseText(std::string& text) { UpCaseLetters(text); }
 
 void SingleBlanks(std::string& text) {
   // Closes the text up in place from its first two blanks in a row on:

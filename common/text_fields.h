@@ -25,7 +25,8 @@ void AppendText(std::string& text, std::string_view addition);
 
 void TrimLeft(std::string& text);
 void TrimRight(std::string& text);
-// Upper-cases a to z only; every other byte stays.
+// Upper-cases a to z and the small accented letters that have a capital of
+// as many bytes (common/characters.h); every other byte stays.
 void UpCaseText(std::string& text);
 // Makes every run of blanks one blank.
 void SingleBlanks(std::string& text);
@@ -80,6 +81,9 @@ bool ReplaceFirst(std::string_view new_text, std::string_view old_text,
 
 // The put routines write into an existing line from column |column| on and
 // never change its length: the caller first makes the line long enough.
+// Columns are bytes, as in the stored files; a text is cut before a
+// character that would not fit whole (PutDisplayText of common/characters.h
+// puts a text by displayed columns).
 void PutText(std::string_view text, int column, int width, std::string& line);
 void PutPlainText(std::string_view text, int column, int width,
                   std::string& line);

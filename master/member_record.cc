@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "master/member.h"
 
@@ -35,6 +36,41 @@ bool AlreadyAligned(std::string_view id) {
 
 void TrimRightIfBlankEnd(std::string& text) {
   if (!text.empty() && text.back() == ' ') TrimRight(text);
+}
+
+// ShortNameView for a name beyond ASCII: the same cuts, with positions
+// and lengths counted in displayed columns and the accented capitals taken
+// as capitals.
+std::string_view ShortNameByColumns(std::string_view name, size_t w,
+                                    bool cut_at_parenthesis) {
+  if (DisplayWidth(name) <= w && name.find(" [") == std::string_view::npos) {
+    return name;
+  }
+  std::string_view copy =
+      NameWithoutId2View(CutToBytes(name, static_cast<size_t>(kMaxShortText)));
+  auto column_of = [&copy](size_t at) {
+    return DisplayWidth(copy.substr(0, at)) + 1;
+  };
+  if (cut_at_parenthesis) {
+    size_t open = copy.find('(');
+    if (open != std::string_view::npos) {
+      size_t close = copy.find(')');
+      bool close_too_late =
+          close == std::string_view::npos || column_of(close) > w;
+      if (close_too_late && column_of(open) >= w / 2) {
+        copy = copy.substr(0, open);
+      }
+    }
+  }
+  if (DisplayWidth(copy) > w) {
+    copy = CutToColumns(copy, w);
+    while (CharacterCount(copy) > 1 &&
+           !IsCapitalLetter(CharacterAt(copy, LastCharacterStart(copy)))) {
+      copy = copy.substr(0, LastCharacterStart(copy));
+    }
+    if (DisplayWidth(copy) < 8) return CutToColumns(name, w);
+  }
+  return copy;
 }
 
 }  // namespace
@@ -100,9 +136,11 @@ std::string ShortName(std::string_view name, int width,
 std::string_view ShortNameView(std::string_view name, int width,
                                bool cut_at_parenthesis) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
+  // A name of at most w bytes has at most w characters.
   if (name.size() <= w && name.find(" [") == std::string_view::npos) {
     return name;
   }
+  if (!IsAscii(name)) return ShortNameByColumns(name, w, cut_at_parenthesis);
   // Every cut below keeps the front of the name, so the short name is a
   // front part of it.
   std::string_view copy = NameWithoutId2View(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/text_fields.h"
@@ -23,18 +24,18 @@ constexpr const char* kWriteError = "Error while writing. Disk full?";
 void PrintGameLine(Console& console, const PlayerNames& names,
                    const std::string& tournament, const std::string& result) {
   std::string line = BlankLine(kConsoleWidth);
-  PutText(names.white, 1, 23, line);
-  PutText(tournament, 25, 8, line);
-  PutText(names.black, 37, 23, line);
-  PutText(result, 61, 3, line);
+  PutDisplayText(names.white, 1, 23, line);
+  PutDisplayText(tournament, 25, 8, line);
+  PutDisplayText(names.black, 37, 23, line);
+  PutDisplayText(result, 61, 3, line);
   console.PrintLine(" " + line);
 }
 
 void PrintFinalNames(Console& console, const Player& white,
                      const Player& black) {
   std::string line = BlankLine(kConsoleWidth);
-  PutText(white.name, 1, 34, line);
-  PutText(black.name, 37, 34, line);
+  PutDisplayText(white.name, 1, 34, line);
+  PutDisplayText(black.name, 37, 34, line);
   console.EndLine();
   console.PrintLine(" " + line);
   console.EndLine();

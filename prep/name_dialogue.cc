@@ -1,5 +1,6 @@
 #include "prep/name_dialogue.h"
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -55,8 +56,8 @@ void ShowCandidates(Console& console, const CandidateList& list,
                     const std::string& reported) {
   console.EndLine();
   std::string head = BlankLine(kLineWidth);
-  PutText(reported, 1, 45, head);
   PutText("(" + std::to_string(list.match_class) + ")", 47, 3, head);
+  PutDisplayText(reported, 1, 45, head);
   PrintLinedUp(console, head);
   console.EndLine();
   const bool clear = list.match_class >= kClearClass;
@@ -68,8 +69,8 @@ void ShowCandidates(Console& console, const CandidateList& list,
     name = name.substr(0, name.find(" ["));
     if (k == 1 && clear) UpCaseText(name);
     std::string line = BlankLine(kLineWidth);
-    PutText(name, 3, 23, line);
     PutText("- " + std::to_string(k), 27, 3, line);
+    PutDisplayText(name, 3, 23, line);
     PrintLinedUp(console, line);
   }
 }
@@ -79,8 +80,12 @@ void TypeByHand(Console& console, Player& player) {
   console.PrintLine(kRuler);
   console.Print(" > ");
   std::string answer = console.ReadAnswer(kTypedAnswerLength);
-  player.id = StdCopy(Columns(answer, 1, 11));
-  player.name = StdCopy(Columns(answer, 13, 42));
+  // The ID and the name are typed under the ruler: columns 1 to 11 and 13
+  // to 42 as shown.
+  const std::string_view typed = answer;
+  player.id = StdCopy(CutToColumns(typed, 11));
+  player.name = StdCopy(
+      CutToColumns(typed.substr(CutToColumns(typed, 12).size()), 30));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -138,6 +139,9 @@ void SortRange(ScoreEntry* t, int lo, int hi, int keep) {
 
 std::string NormalName(std::string_view name) {
   std::string text(name.substr(0, name.find(" [")));
+  // Accented letters count as their base letters; the rest beyond ASCII
+  // goes, as every character outside the key's set does.
+  if (!IsAscii(text)) text = FoldedLetters(text);
   size_t comma = text.find(',');
   if (comma != std::string::npos) text[comma] = ' ';
   UpCaseText(text);

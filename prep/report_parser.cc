@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/text_fields.h"
@@ -50,7 +51,7 @@ void CutTournament(std::string& line) {
   UpCaseText(line);
   size_t blank = line.find(' ');
   if (blank != std::string::npos) line.resize(blank);
-  if (line.size() > kMaxTournament) line.resize(kMaxTournament);
+  line.resize(CutToBytes(line, kMaxTournament).size());
 }
 
 void CheckGroups(PrepError& error, PrepWorkspace& workspace) {
@@ -110,11 +111,12 @@ PlayerNames SplitPlayerLine(const std::string& line) {
   size_t mark = line.find(kSeparatorMark);
   if (mark == std::string::npos) throw FatalError("Logic 4387");
   PlayerNames names;
-  names.white = line.substr(0, std::min(mark, kMaxPlayerName));
+  names.white = CutToBytes(std::string_view(line).substr(0, mark), kMaxPlayerName);
   if (!names.white.empty() && names.white.back() == ' ') names.white.pop_back();
   size_t start = mark + 1;
   if (start < line.size() && line[start] == ' ') ++start;
-  names.black = line.substr(start, kMaxPlayerName);
+  names.black =
+      CutToBytes(std::string_view(line).substr(start), kMaxPlayerName);
   return names;
 }
 

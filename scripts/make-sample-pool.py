@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample pool of examples/pool: a Master of about 200 members,
-games in progress, a first batch of the month, the Hdrs pieces, a parameter
+"""Writes the sample pool of examples/pool: a Master of about 200 members
+(three of them with accented names in UTF-8), games in progress, a first
+batch of the month, the Hdrs pieces, a parameter
 file, a report file of typed game reports and a learn file. Deterministic:
 the files in the repository are what this script writes."""
 import os
@@ -52,12 +53,26 @@ def peak_letter(r):
     return "abcdefghijklmnopqrstuvwxyz"[min(r // 100 - 4, 26) - 1]
 
 
+def cut_bytes(text, width):
+    """The whole characters of |text| that fit in |width| bytes of UTF-8:
+    the files keep byte columns and never hold part of a character."""
+    while len(text.encode("utf-8")) > width:
+        text = text[:-1]
+    return text
+
+
+def byte_field(text, width):
+    """|text| cut to |width| bytes and filled with blanks to |width| bytes."""
+    text = cut_bytes(text, width)
+    return text + " " * (width - len(text.encode("utf-8")))
+
+
 def master_line(m):
-    line = [" "] * 95
+    line = bytearray(b" " * 95)
 
     def put(text, col):
-        for i, c in enumerate(text):
-            line[col - 1 + i] = c
+        data = text.encode("utf-8")
+        line[col - 1:col - 1 + len(data)] = data
     put(m["id"], 1)
     put(zp(m["rating"], 4), 13)
     put(m["peak"], 18)
@@ -67,11 +82,11 @@ def master_line(m):
     put("Y" if m["prov"] else "N", 29)
     put(zp(m["start"], 4), 31)
     put(zp(m["last"], 4), 36)
-    put(m["name"][:45], 41)
+    put(cut_bytes(m["name"], 45), 41)
     if m["prov"]:
         put(zp(m["sum"], 5), 87)
         put(("-" if m["net"] < 0 else "+") + zp(abs(m["net"]), 2), 93)
-    return "".join(line).rstrip()
+    return line.decode("utf-8").rstrip()
 
 
 def make_members():
@@ -138,14 +153,40 @@ def crlf(lines):
 def write(name, lines):
     path = os.path.join(OUT, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as f:
+    with open(path, "w", newline="", encoding="utf-8") as f:
         f.write(crlf(lines))
 
 
+# Members whose names hold letters beyond ASCII, in UTF-8 as today's editors
+# write them. They are fixed rather than drawn, so that the members and games
+# drawn above stay as they were; Muller and Stefanescu have a game in
+# progress, which the month's reports finish, typed once with the accents
+# and once without.
+ACCENTED = [
+    dict(id="  5150,1", name="M\u00dcLLER, J\u00dcRGEN", rating=1684,
+         games=57, start=301, last=383),
+    dict(id="  5151,2", name="\u00d3 BRIAIN, SE\u00c1N", rating=1472,
+         games=33, start=322, last=381),
+    dict(id="  5152,3", name="\u0218TEF\u0102NESCU, IOANA", rating=1731,
+         games=88, start=250, last=383),
+]
+
+
+def accented_members():
+    members = []
+    for a in ACCENTED:
+        m = dict(a, prov=False, active=True, net=0, sum=0,
+                 peak=peak_letter(a["rating"]))
+        members.append(m)
+    return members
+
+
 def main():
-    members = make_members()
+    drawn = make_members()
+    members = sorted(drawn + accented_members(), key=lambda m: m["id"])
     write("ZRKM%04d.txt" % PERIOD, [master_line(m) for m in members])
     by_id = {m["id"]: m for m in members}
+    members = drawn
     comma = [m for m in members if len(m["id"]) >= 8 and m["id"][6] == ","
              and m["active"]]
     sections = ["C41", "C42", "C43", "OPN", "T7"]
@@ -159,12 +200,13 @@ def main():
         if (lo, hi) in {(g[0], g[1]) for g in gips}:
             continue
         gips.add((lo, hi, colour, sec, rng.randint(PERIOD - 14, PERIOD - 1)))
+    gips.add(("  5150,1", "  5152,3", "W", "C43", PERIOD - 6))
     gips = sorted(gips)
     for lo, hi, colour, sec, start in gips:
         other = "B" if colour == "W" else "W"
-        line = "%-11s %-11s %s %s %-3s %s %-8s %s" % (
-            lo, hi, colour, other, sec, zp(start, 4), by_id[lo]["name"][:8],
-            by_id[hi]["name"][:8])
+        line = "%-11s %-11s %s %s %-3s %s %s %s" % (
+            lo, hi, colour, other, sec, zp(start, 4),
+            byte_field(by_id[lo]["name"], 8), cut_bytes(by_id[hi]["name"], 8))
         lines.append(line.rstrip())
     write("ZRKG%04d.txt" % PERIOD, lines)
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/text_fields.h"
 #include "master/member_record.h"
@@ -52,9 +53,7 @@ std::string DuplicateLine(const CheckItem& item, const MemberTable& table,
                           IdKind kind) {
   if (kind == IdKind::kId2) return item.text;
   const Member& member = table.At(item.position);
-  std::string id = member.id;
-  PadTo(id, kMaxIdLength);
-  return id + " " + member.name;
+  return PadToColumns(member.id, kMaxIdLength) + " " + member.name;
 }
 
 // Shows the marked items and writes them to ZRKList.txt, an empty line

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/text_fields.h"
 #include "master/master_file.h"
@@ -152,7 +153,7 @@ std::string MemberListLine(const Member& member, bool with_trailer) {
   PutText(member.id, kMemberListIdColumn, kMaxIdLength, line);
   std::string name =
       with_trailer ? member.name : NameWithoutId2Copy(member.name);
-  PutPlainText(name, kMemberListNameColumn, kNameWidth, line);
+  PutDisplayText(name, kMemberListNameColumn, kNameWidth, line);
   TrimRight(line);
   return line;
 }
@@ -161,14 +162,12 @@ std::string Id2ListLine(const Member& member, bool with_id) {
   std::string line = BlankLine(kId2ListWidth);
   std::string second_id;
   if (!SecondIdOf(member.name, &second_id)) second_id = " ";
-  PutPlainText(second_id, kId2Column, kId2Width, line);
   std::string name = NameWithoutId2Copy(member.name);
-  if (with_id) {
-    PutText(member.id, kId2ListIdColumn, kMaxIdLength, line);
-    PutPlainText(name, kId2ListNameWithId, kNameWidth, line);
-  } else {
-    PutPlainText(name, kId2ListNameAlone, kNameWidth, line);
-  }
+  // The ID goes in by bytes before the texts that are put by characters.
+  if (with_id) PutText(member.id, kId2ListIdColumn, kMaxIdLength, line);
+  PutDisplayText(second_id, kId2Column, kId2Width, line);
+  PutDisplayText(name, with_id ? kId2ListNameWithId : kId2ListNameAlone,
+                 kNameWidth, line);
   TrimRight(line);
   return line;
 }

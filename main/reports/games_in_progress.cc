@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_file.h"
@@ -181,17 +182,18 @@ std::string GameInProgressLine(const PairingEntry& entry, bool show_player,
 void FillGameInProgressLine(const PairingEntry& entry, bool show_player,
                             int period, std::string& line) {
   line.assign(kReportLineWidth, ' ');
-  if (show_player) {
-    PutText(ShortNameView(entry.player_name, kNameWidth, false), 3, kNameWidth,
-            line);
-  }
   line[23] = 'v';
-  PutText(ShortNameView(entry.opponent_name, kNameWidth, false), 27, kNameWidth,
-          line);
   line[47] = '(';
   line[48] = entry.games >= 10 ? '*' : static_cast<char>('0' + entry.games);
   line[49] = ')';
   if (entry.start_period == period) line[56] = '*';
+  // The names go in last: they are put by characters, the rest by bytes.
+  if (show_player) {
+    PutDisplayText(ShortNameView(entry.player_name, kNameWidth, false), 3,
+                   kNameWidth, line);
+  }
+  PutDisplayText(ShortNameView(entry.opponent_name, kNameWidth, false), 27,
+                 kNameWidth, line);
 }
 
 void AddGameInProgressLines(const std::vector<PairingEntry>& entries,

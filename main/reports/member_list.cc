@@ -1,5 +1,6 @@
 #include "main/reports/member_list.h"
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_file.h"
@@ -49,13 +50,14 @@ std::string MemberLine(const Member& member) {
 
 void FillMemberLine(const Member& member, std::string& line) {
   line.assign(kReportLineWidth, ' ');
-  PutPlainText(NameWithoutId2View(member.name), 3, 26, line);
   PutText(ListedId(member.id), 30, 11, line);
   PutZeroNum(ShownRating(member), 44, 4, line);
   if (member.peak != '-') line[48] = member.peak;
   if (member.active) line[53] = '*';
   if (member.status == 'N') line[61] = '*';
   PutNum(member.games, 68, 4, line);
+  // The name goes in last: it is put by characters, the rest by bytes.
+  PutDisplayText(NameWithoutId2View(member.name), 3, 26, line);
 }
 
 std::vector<std::string> MemberListLines(const MemberTable& members) {

@@ -1,5 +1,6 @@
 #include "main/reports/new_members.h"
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_file.h"
@@ -12,11 +13,12 @@ namespace zrk {
 
 std::string NewMemberLine(const Member& member) {
   std::string line = ReportLine();
-  PutPlainText(NameWithoutId2View(member.name), 3, 26, line);
   PutText(member.id, 30, 11, line);
   if (member.rating > 0) PutZeroNum(member.rating, 44, 4, line);
   if (member.peak != '-') line[48] = member.peak;
   if (member.status == 'R') PutText("<- Returning!", 51, 13, line);
+  // The name goes in last: it is put by characters, the rest by bytes.
+  PutDisplayText(NameWithoutId2View(member.name), 3, 26, line);
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_file.h"
@@ -117,12 +118,15 @@ std::string PairingLine(const PairingTotal& total) {
 
 void FillPairingLine(const PairingTotal& total, std::string& line) {
   line.assign(kReportLineWidth, ' ');
-  PutText(ShortNameView(total.first_name, kNameWidth), 8, kNameWidth, line);
   PutText(PointsText(total.first_points, 3), 30, 4, line);
   line[35] = 'v';
-  PutText(ShortNameView(total.second_name, kNameWidth), 40, kNameWidth, line);
   PutText(PointsText(total.second_points, 3), 61, 4, line);
   if (total.forfeit) PutText("(forfeit)", 66, 9, line);
+  // The names go in last: they are put by characters, the rest by bytes.
+  PutDisplayText(ShortNameView(total.first_name, kNameWidth), 8, kNameWidth,
+                 line);
+  PutDisplayText(ShortNameView(total.second_name, kNameWidth), 40, kNameWidth,
+                 line);
 }
 
 void WritePairings(RunState& run, const TransactionTable& games) {

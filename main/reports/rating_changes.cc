@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_file.h"
@@ -128,7 +129,6 @@ std::string RatingChangeLine(const PlayerLine& player) {
 
 void FillRatingChangeLine(const PlayerLine& player, std::string& line) {
   line.assign(kReportLineWidth, ' ');
-  PutText(ShortNameView(player.name, kNameWidth), 3, kNameWidth, line);
   PutText(PointsText(player.scored, 4), 24, 5, line);
   PutText(PointsText(player.conceded, 4), 31, 5, line);
   PutText(PointsText(player.scored - player.conceded, 4), 38, 5, line);
@@ -141,6 +141,8 @@ void FillRatingChangeLine(const PlayerLine& player, std::string& line) {
     // the blank column before the field rather than losing its last digit.
     PutNum(player.change, 64, 6, line);
   }
+  // The name goes in last: it is put by characters, the rest by bytes.
+  PutDisplayText(ShortNameView(player.name, kNameWidth), 3, kNameWidth, line);
 }
 
 std::vector<std::string> RatingChangeTotals(

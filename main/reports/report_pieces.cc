@@ -1,5 +1,6 @@
 #include "main/reports/report_pieces.h"
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -50,7 +51,7 @@ std::string DatedHeaderLine(std::string line, const std::string& published,
                             const std::string& closing) {
   ReplaceFirst(published, "%%1", line);
   ReplaceFirst(closing, "%%2", line);
-  if (line.size() > kHeaderWidth) line.resize(kHeaderWidth);
+  line.resize(CutToColumns(line, kHeaderWidth).size());
   return line;
 }
 

@@ -1,7 +1,9 @@
 #include "main/transactions/proof_report.h"
 
 #include <string>
+#include <vector>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/text_fields.h"
 
@@ -20,23 +22,47 @@ std::string NameBeforeId2(const std::string& name) {
   return at == std::string::npos ? name : name.substr(0, at);
 }
 
-std::string Padded(std::string text, int width) {
-  PadTo(text, width);
-  return text;
+std::string Padded(const std::string& text, int width) {
+  return PadToColumns(text, static_cast<size_t>(width));
 }
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Cuts a short name to 12 characters; a word that would be split shrinks to
-// its capital, so a long given name becomes its initial.
+// its capital, so a long given name becomes its initial. Characters are
+// counted as they are shown: an accented letter is one, its capital a
+// capital.
 std::string CutShortName(const std::string& name) {
-  size_t width = static_cast<size_t>(kShortNameWidth);
-  if (name.size() > width && name[width - 1] != ' ' && name[width] != ' ') {
+  const size_t width = static_cast<size_t>(kShortNameWidth);
+  if (IsAscii(name)) {
+    if (name.size() > width && name[width - 1] != ' ' && name[width] != ' ') {
+      for (size_t i = width; i >= 5; --i) {
+        if (IsCapital(name[i - 1])) return name.substr(0, i);
+      }
+    }
+    return name.substr(0, std::min(name.size(), width));
+  }
+  // Where each shown column of the name ends, in bytes.
+  std::vector<size_t> ends;
+  for (size_t n = 1; n <= width + 1; ++n) {
+    const size_t end = CutToColumns(name, n).size();
+    if (!ends.empty() && end == ends.back()) break;
+    ends.push_back(end);
+  }
+  auto column_is = [&](size_t n, char c) {
+    const size_t start = n == 1 ? 0 : ends[n - 2];
+    return ends[n - 1] - start == 1 && name[start] == c;
+  };
+  if (ends.size() > width && !column_is(width, ' ') &&
+      !column_is(width + 1, ' ')) {
     for (size_t i = width; i >= 5; --i) {
-      if (IsCapital(name[i - 1])) return name.substr(0, i);
+      const size_t start = i == 1 ? 0 : ends[i - 2];
+      if (IsCapitalLetter(CharacterAt(name, start))) {
+        return name.substr(0, ends[i - 1]);
+      }
     }
   }
-  return name.substr(0, std::min(name.size(), width));
+  return std::string(CutToColumns(name, width));
 }
 
 // The rating number: 4 digits with leading zeros as blanks, the last digit
@@ -116,7 +142,8 @@ std::string ProofName(const std::string& name) {
   std::string text = NameBeforeId2(name);
   size_t comma = text.find(',');
   if (comma != std::string::npos) {
-    std::string given = StdCopy(text.substr(comma + 1, kProofNameWidth));
+    std::string given = StdCopy(CutToColumns(
+        std::string_view(text).substr(comma + 1), kProofNameWidth));
     text = given + " " + text.substr(0, comma);
   }
   return Padded(text, kProofNameWidth);

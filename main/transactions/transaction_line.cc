@@ -1,5 +1,6 @@
 #include "main/transactions/transaction_line.h"
 
+#include "common/characters.h"
 #include "common/text_fields.h"
 #include "master/member_record.h"
 
@@ -37,7 +38,7 @@ DecodedLine DecodeLine(std::string_view line) {
   decoded.name = Columns(line, 26, 71);
   StdText(decoded.name);
   if (decoded.name.size() > static_cast<size_t>(kMaxNameLength)) {
-    decoded.name.resize(kMaxNameLength);
+    decoded.name.resize(CutToBytes(decoded.name, kMaxNameLength).size());
     // A name cut behind a blank keeps its standard form.
     TrimRight(decoded.name);
   }

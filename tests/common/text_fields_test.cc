@@ -72,7 +72,8 @@ TEST(StandardFormTest, Cases) {
       {"", "", ""},
       {"   ", "", ""},
       {" a \t\t b ", "a b", "A B"},
-      {"\xe9t\xe9 a", "\xe9t\xe9 a", "\xe9T\xe9 A"},
+      // Windows-1252 été: the accented letters take their capitals too.
+      {"\xe9t\xe9 a", "\xe9t\xe9 a", "\xc9T\xc9 A"},
       {"a\rb", "a\rb", "A\rB"},
   };
   for (const auto& c : cases) {

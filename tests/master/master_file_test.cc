@@ -277,6 +277,27 @@ TEST_F(MasterFileTest, WritesTheNextPeriodsMasterColumnForColumn) {
   EXPECT_EQ(CrLf(input), dir_.Read("ZRKM0012.txt"));
 }
 
+TEST_F(MasterFileTest, ANameKeepsWholeCharactersInItsByteColumns) {
+  // Column 85 is the last of the name: a two-byte letter that would start
+  // there stays out, a Windows-1252 letter (one byte) goes in.
+  Member m;
+  m.id = "  1234,5";
+  m.provisional = true;
+  m.provisional_sum = 100;
+  for (const auto& [name, stored] :
+       std::vector<std::pair<std::string, std::string>>{
+           {std::string(44, 'A') + "\xC3\x9C", std::string(44, 'A') + " "},
+           {std::string(43, 'A') + "\xC3\x9C", std::string(43, 'A') + "\xC3\x9C"},
+           {std::string(44, 'A') + "\xDC", std::string(44, 'A') + "\xDC"},
+           {std::string(43, 'A') + "\xE1\xBA\xA0" "B", std::string(43, 'A') + "  "},
+       }) {
+    m.name = name;
+    const std::string line = FormatMasterLine(m);
+    EXPECT_EQ(stored, line.substr(40, 45)) << name;
+    EXPECT_EQ("00100 +00", line.substr(86)) << name;
+  }
+}
+
 // Every cut and every odd byte of a good Master either loads or gives a
 // message; whatever loads is written so that it loads again, and a second
 // writing changes nothing.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/characters.h"
 #include "common/fatal.h"
 #include "prep/member_lists.h"
 #include "support/scratch_dir.h"
@@ -32,6 +33,19 @@ std::string LinedUp(const std::string& left, int at, const std::string& text) {
   line.replace(0, left.size(), left);
   line.replace(static_cast<size_t>(at - 1), text.size(), text);
   return " " + line + "\n";
+}
+
+// Members of one ID with the given names, as LoadMemberLists keeps them.
+PrepWorkspace MembersNamed(std::initializer_list<const char*> names) {
+  PrepWorkspace members;
+  for (const char* name : names) {
+    std::string line = "  1234,5";
+    line.resize(40, ' ');
+    members.display.push_back(DisplayText(line + name));
+    members.keys.push_back(NormalName(name));
+  }
+  members.member_count = static_cast<int16_t>(members.display.size());
+  return members;
 }
 
 TEST(DialogueTest, ShowsTheCandidatesUnderTheirNumbers) {
@@ -127,15 +141,23 @@ TEST(DialogueTest, EndOfInputStopsTheQuestion) {
                EndOfInput);
 }
 
+TEST(DialogueTest, ANameTypedUnderTheRulerIsCutByCharacters) {
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  ScriptedConsole console;
+  // Thirty shown columns from column 13, however many bytes each takes:
+  // the 30th is the blank before "Bj\xC3\xB8rn".
+  console.AddAnswers("9\n 55,5       \xC5\x81ukasiewicz-\xC3\x98rsted, "
+                     "S\xC3\xB8ren \xC3\x85ge Bj\xC3\xB8rn\n");
+  Player player{"Lukasiewicz", ""};
+  AskForPlayer(console, learn, ThreeCandidates(3), player);
+  EXPECT_EQ("55,5", player.id);
+  EXPECT_EQ("\xC5\x81ukasiewicz-\xC3\x98rsted, S\xC3\xB8ren \xC3\x85ge",
+            player.name);
+}
+
 TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
-  PrepWorkspace members;
-  for (const char* name : {"SMITH, JOHN", "JONES, KAREN"}) {
-    std::string line = "  1234,5";
-    line.resize(40, ' ');
-    members.display.push_back(DisplayText(line + name));
-    members.keys.push_back(NormalName(name));
-  }
-  members.member_count = 2;
+  const PrepWorkspace members = MembersNamed({"SMITH, JOHN", "JONES, KAREN"});
   NameMatcher matcher(members);
   ScratchDir dir;
   dir.WriteLines("ZRKLearn.txt", {"3 [JONES K] [777,7]"});
@@ -158,6 +180,60 @@ TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
   EXPECT_FALSE(ResolvePlayer(matcher, learn, unclear, list));
   EXPECT_EQ("Smith", unclear.name);
   EXPECT_GT(list.found, 0);
+}
+
+TEST(DialogueTest, AccentedNamesLineUpAndTakeTheirCapitals) {
+  // The dialogue of an accented report and candidates, folded, is the
+  // dialogue of their ASCII twins: every column stands where it stood.
+  const auto dialogue = [](const std::string& reported,
+                           const std::string& first,
+                           const std::string& second) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswer("");
+    CandidateList list;
+    list.match_class = 8;
+    list.candidates = {Display("  5150,1", first), Display("  5152,3", second)};
+    list.found = 2;
+    Player player{reported, ""};
+    AskForPlayer(console, learn, list, player);
+    return console.output();
+  };
+  const std::string ascii =
+      dialogue("Muller, Jurgen", "MULLER, JURGEN", "Stefanescu, Ioana");
+  EXPECT_NE(std::string::npos,
+            ascii.find(LinedUp("  MULLER, JURGEN", 27, "- 1")));
+  // UTF-8, and Windows-1252 with the first candidate written small: the
+  // clear class shows it upper-cased, its accented letters too.
+  EXPECT_EQ(ascii, FoldedLetters(dialogue("M\xC3\xBCller, J\xC3\xBCrgen",
+                                          "M\xC3\xBCller, J\xC3\xBCrgen",
+                                          "\xC8\x98tef\xC4\x83nescu, Ioana")));
+  const std::string windows = dialogue("M\xFCller, J\xFCrgen",
+                                       "M\xFCller, J\xFCrgen", "Stefanescu, Ioana");
+  EXPECT_EQ(ascii, FoldedLetters(windows));
+  EXPECT_NE(std::string::npos, windows.find("  M\xDCLLER, J\xDCRGEN    "));
+}
+
+TEST(ResolveTest, SpellingsWithAndWithoutAccentsAreOneMember) {
+  const PrepWorkspace members =
+      MembersNamed({"M\xC3\x9CLLER, J\xC3\x9CRGEN", "MILLER, JURGEN",
+                    "\xC8\x98TEF\xC4\x82NESCU, IOANA"});
+  NameMatcher matcher(members);
+  ScratchDir dir;
+  LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+  CandidateList list;
+  for (const char* reported :
+       {"Muller, Jurgen", "M\xC3\xBCller, J\xC3\xBCrgen", "M\xDCLLER J\xDCRGEN",
+        "mu\xCC\x88ller, ju\xCC\x88rgen", "Stefanescu Ioana",
+        "\xC5\x9Etef\xC4\x83nescu, Ioana"}) {
+    Player player{reported, ""};
+    EXPECT_TRUE(ResolvePlayer(matcher, learn, player, list)) << reported;
+    EXPECT_EQ(10, list.match_class) << reported;
+  }
+  std::string value;
+  EXPECT_TRUE(learn.Lookup("MULLER JURGEN", &value));
+  EXPECT_TRUE(learn.Lookup("STEFANESCU IOANA", &value));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(NormalNameTest, KeepsBlanksDigitsAndCapitals) {
   } cases[] = {
       {"Smith, John Q.", "SMITH JOHN Q"},
       {"SMITH JOHN Q", "SMITH JOHN Q"},
-      {"de la Cruz, Jos\xe9", "DE LA CRUZ JOS"},
+      {"de la Cruz, Jos\xe9", "DE LA CRUZ JOSE"},  // é read as e
       {"SMITH, JOHN [123,4] extra", "SMITH JOHN"},
       {"O'Neil,Pat", "ONEIL PAT"},  // only the first comma becomes a blank
       {"A,B,C", "A BC"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/characters.h"
+
 #include "tests/transactions/working_folder.h"
 
 namespace zrk {
@@ -121,6 +123,23 @@ TEST_F(ProofReportTest, NamesTakeTheirProofForms) {
     short_name.resize(12, ' ');
     EXPECT_EQ(proof, ProofName(c.name)) << c.name;
     EXPECT_EQ(short_name, ProofShortName(c.name)) << c.name;
+  }
+}
+
+TEST_F(ProofReportTest, AccentedNamesTakeTheFormsOfTheirAsciiTwins) {
+  // Counted in characters: read with their accents folded, the proof forms
+  // are those of the same names without accents.
+  for (const char* name :
+       {"M\xC3\x9CLLER, J\xC3\x9CRGEN", "\xC3\x93 Briain, Se\xC3\xA1n [5]",
+        "\xC8\x98tef\xC4\x83nescu, Ioana", "\xC5\x81ukasiewicz-\xC3\x98rsted, Bo",
+        "Alexand\xC3\xA9rson, Bo", "M\xDCller, J\xFCrgen",
+        "Li, \xC3\x89l Bo Cy Dee"}) {
+    const std::string twin = FoldedLetters(name);
+    EXPECT_EQ(ProofName(twin), FoldedLetters(ProofName(name))) << name;
+    EXPECT_EQ(ProofShortName(twin), FoldedLetters(ProofShortName(name)))
+        << name;
+    EXPECT_EQ(30u, DisplayWidth(ProofName(name))) << name;
+    EXPECT_EQ(12u, DisplayWidth(ProofShortName(name))) << name;
   }
 }
 
