@@ -114,9 +114,11 @@ void AppendMoverTable(std::string& out, const WebList& list, bool gains) {
   }
   out += "<table><thead><tr><th>Name</th><th class=\"num\">Rating</th>"
          "<th class=\"num\">Change</th></tr></thead><tbody>\r\n";
-  for (int r : rows) {
-    const ListRow& row = list.rows[static_cast<size_t>(r)];
-    out += "<tr><td class=\"name\">";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ListRow& row = list.rows[static_cast<size_t>(rows[i])];
+    // A phone shows the first few only.
+    out += i < kMoversOnPhone ? "<tr><td class=\"name\">"
+                              : "<tr class=\"extra\"><td class=\"name\">";
     AppendNameLink(out, row);
     out += "</td><td class=\"num\">";
     AppendNumber(out, row.member->rating);

@@ -12,6 +12,7 @@ namespace zrk {
 
 // How many members each of the two tables of movers shows.
 inline constexpr int kMoversShown = 10;
+inline constexpr size_t kMoversOnPhone = 5;
 
 // The list page; |master_name| is the published Master file.
 std::string IndexPage(const WebList& list, std::string_view master_name);

@@ -80,9 +80,12 @@ footer { color: var(--muted); font-size: .85rem; text-align: center; padding: 0 
   main { padding: .6rem; }
   section.card { padding: .75rem; border-radius: 6px; }
   header.site h1 { font-size: 1.3rem; }
-  th, td { padding: .35rem .3rem; }
+  th, td { padding: .35rem .25rem; }
+  td.name { min-width: 0; }
+  .mark { font-size: .68rem; padding: .15rem .25rem; }
   .wide { display: none; }
-  svg .axis { font-size: 20px; }
+  svg .axis { font-size: 24px; }
+  tr.extra { display: none; }
 }
 .sr { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); }
 @media print {

@@ -12,7 +12,7 @@ namespace zrk {
 namespace {
 
 constexpr double kWidth = 640, kHeight = 260;
-constexpr double kLeft = 64, kRight = 30, kTop = 14, kBottom = 34;
+constexpr double kLeft = 72, kRight = 44, kTop = 16, kBottom = 40;
 constexpr int kMostTicks = 6;
 
 void AppendCoordinate(std::string& out, double value) {
