@@ -184,10 +184,10 @@ std::string_view LineReader::ReadLineView(size_t max_length) {
 
 NewFile::~NewFile() { Discard(); }
 
-bool NewFile::Create(const std::string& path) {
+bool NewFile::Create(const std::string& path, Naming naming) {
   Discard();
   failed_ = false;
-  target_ = ResolveName(path);
+  target_ = naming == Naming::kExact ? path : ResolveName(path);
   struct stat st;
   if (stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     // A device or folder stands under the name: write into it as it is, so
@@ -199,7 +199,9 @@ bool NewFile::Create(const std::string& path) {
   direct_ = false;
   // Replace the file a symbolic link points to, and keep the link.
   char real[PATH_MAX];
-  if (realpath(target_.c_str(), real) != nullptr) target_ = real;
+  if (naming == Naming::kAnyCase && realpath(target_.c_str(), real) != nullptr) {
+    target_ = real;
+  }
   std::string folder = FolderOf(target_);
   std::string base = target_.substr(target_.rfind('/') + 1);
   std::string pattern = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";

@@ -59,13 +59,20 @@ class NewFile {
   // be lost, but never half replaced while the machine runs.
   enum class Durability { kOnDisk, kRemadeByRerun };
 
+  // Whether Create looks for an existing entry whose name differs only in
+  // letter case, or a symbolic link to follow (kAnyCase), or takes the name
+  // as it stands (kExact): for a file in a folder the program has just made
+  // itself, where neither can exist and looking would read the whole
+  // folder each time.
+  enum class Naming { kAnyCase, kExact };
+
   NewFile() = default;
   ~NewFile();
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
 
   // False when the temporary file cannot be made (missing folder, ...).
-  bool Create(const std::string& path);
+  bool Create(const std::string& path, Naming naming = Naming::kAnyCase);
   // Writes the line and a carriage return + line feed.
   void WriteLine(std::string_view line);
   void Write(std::string_view bytes);

@@ -67,11 +67,11 @@ void AppendJsonRow(std::string& out, const ListRow& row) {
   out += '}';
 }
 
-void AppendHistoryRow(std::string& out, const std::string& id,
+// |id_field| is the member's ID as a CSV field with its comma after it.
+void AppendHistoryRow(std::string& out, const std::string& id_field,
                       const HistoryPoint& point) {
   YearMonth ym = YearMonthOf(point.period);
-  AppendCsvField(out, id);
-  out += ',';
+  out += id_field;
   AppendNumber(out, point.period);
   out += ',';
   AppendNumber(out, ym.year);
@@ -124,9 +124,14 @@ std::string HistoryCsv(const MemberHistory& history) {
     return x != y ? x < y : ids[static_cast<size_t>(a)] < ids[static_cast<size_t>(b)];
   });
   std::string out = kHistoryHeader;
+  out.reserve(ids.size() * 40 * history.periods().size());
+  std::string id_field;
   for (int index : order) {
+    id_field.clear();
+    AppendCsvField(id_field, shown[static_cast<size_t>(index)]);
+    id_field += ',';
     for (const HistoryPoint& point : history.PointsOf(index)) {
-      AppendHistoryRow(out, shown[static_cast<size_t>(index)], point);
+      AppendHistoryRow(out, id_field, point);
     }
   }
   return out;

@@ -69,7 +69,7 @@ void AppendHistoryTable(std::string& out, const std::vector<HistoryPoint>& point
   for (size_t i = points.size(); i-- > 0;) {
     const HistoryPoint& point = points[i];
     out += "<tr><td>";
-    AppendHtml(out, PeriodTitle(point.period));
+    AppendPeriodTitle(out, point.period);
     out += "</td><td class=\"num\">";
     AppendNumber(out, point.rating);
     out += "</td><td class=\"num\">";
@@ -133,7 +133,8 @@ void AppendGames(std::string& out, const WebList& list, const ListRow& row) {
 std::string MemberPage(const WebList& list, int index, const MemberHistory& history) {
   const ListRow& row = list.rows[static_cast<size_t>(index)];
   std::string out;
-  out.reserve(8192);
+  size_t points = row.history >= 0 ? history.PointsOf(row.history).size() : 0;
+  out.reserve(4096 + points * 300 + row.games.size() * 300);
   std::string subtitle = "ID ";
   AppendHtml(subtitle, PageText(row.id));
   subtitle += " &middot; <a href=\"../index.html\">Ratings of ";

@@ -1,7 +1,7 @@
 #include "web/rating_chart.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include "common/periods.h"
 #include "web/web_list.h"
@@ -15,11 +15,10 @@ constexpr double kWidth = 640, kHeight = 260;
 constexpr double kLeft = 72, kRight = 44, kTop = 16, kBottom = 40;
 constexpr int kMostTicks = 6;
 
+// |value| to the nearest whole unit: a unit of the 640-wide chart is finer
+// than any screen shows it.
 void AppendCoordinate(std::string& out, double value) {
-  char digits[32];
-  auto result = std::to_chars(digits, digits + sizeof digits, value,
-                              std::chars_format::fixed, 1);
-  out.append(digits, result.ptr);
+  AppendNumber(out, std::lround(value));
 }
 
 // A step of 1, 2, 2.5 or 5 times a power of ten that cuts |span| into at
@@ -116,7 +115,7 @@ void AppendPoints(std::string& out, const Scale& scale,
     out += "\" data-period=\"";
     AppendNumber(out, point.period);
     out += "\"><title>";
-    AppendHtml(out, PeriodTitle(point.period));
+    AppendPeriodTitle(out, point.period);
     out += ": ";
     AppendNumber(out, point.rating);
     if (point.provisional) out += " (provisional)";

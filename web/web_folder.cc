@@ -49,7 +49,7 @@ bool WebFolder::AddFolder(const std::string& name) {
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
   NewFile file;
-  if (!file.Create(temporary_ + "/" + name)) return false;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
   file.Write(bytes);
   // The whole folder is written anew by the next run: no wait for the disk.
   return file.Commit(NewFile::Durability::kRemadeByRerun);

@@ -96,9 +96,20 @@ std::vector<int> LargestChanges(const WebList& list, bool gains, int count) {
 }
 
 std::string PeriodTitle(int period) {
-  if (period < 1) return std::string();
+  std::string title;
+  AppendPeriodTitle(title, period);
+  return title;
+}
+
+void AppendPeriodTitle(std::string& out, int period) {
+  static constexpr std::string_view kMonths[] = {
+      "January", "February", "March",     "April",   "May",      "June",
+      "July",    "August",   "September", "October", "November", "December"};
+  if (period < 1) return;
   YearMonth ym = YearMonthOf(period);
-  return MonthName(ym.month) + " " + std::to_string(ym.year);
+  out += kMonths[ym.month - 1];
+  out += ' ';
+  AppendNumber(out, ym.year);
 }
 
 }  // namespace zrk

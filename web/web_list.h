@@ -53,6 +53,8 @@ std::vector<int> LargestChanges(const WebList& list, bool gains, int count);
 
 // "January 2027" for the period's month and year.
 std::string PeriodTitle(int period);
+// Appends the same; nothing for a period below 1.
+void AppendPeriodTitle(std::string& out, int period);
 
 }  // namespace zrk
 

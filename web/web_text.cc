@@ -1,7 +1,5 @@
 #include "web/web_text.h"
 
-#include <charconv>
-
 namespace zrk {
 
 namespace {
@@ -155,8 +153,16 @@ std::string WithCrLf(std::string_view text) {
 
 void AppendNumber(std::string& out, long value) {
   char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
+  char* end = digits + sizeof digits;
+  char* first = end;
+  unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value)
+                                 : static_cast<unsigned long>(value);
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) *--first = '-';
+  out.append(first, end);
 }
 
 }  // namespace zrk
