@@ -16,7 +16,6 @@ namespace {
 constexpr char kBanner[] =
     "\n ZRKWeb 1.0  Publish Rating Pages\n\n"
     " The rating list and every member's history as web pages\n";
-constexpr char kEnd[] = "\n Done. Press Enter...";
 
 ProgramResult RunWeb(const ScratchDir& dir) {
   return RunProgramIn("ZRKWeb", dir.path(), "");
@@ -63,7 +62,7 @@ TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
   EXPECT_EQ(std::string(kBanner) +
                 " Publishing the ratings of December 1995 from ZRKM0012.txt\n"
                 "\n Web/index.html written: 5 members, 4 periods of history\n" +
-                kEnd,
+                kDone,
             result.out);
   EXPECT_EQ(
       "id,name,rating,change,games,provisional,active,peak,in_progress\r\n"
@@ -116,7 +115,7 @@ TEST_F(WebRunTest, AHistoryMasterThatDoesNotLoadIsLeftOutWithAWarning) {
                 " Data:   1000,1    1512 k 0042\n"
                 " (truncated)\n"
                 "\n Web/index.html written: 5 members, 3 periods of history\n" +
-                kEnd,
+                kDone,
             result.out);
   EXPECT_EQ(std::string::npos, dir_.Read("Web/history.csv").find(",10,1995,"));
 }
@@ -143,7 +142,7 @@ TEST_F(WebRunTest, APublishedMasterThatDoesNotLoadWritesNothing) {
   EXPECT_EQ(std::string(kBanner) +
                 " Publishing the ratings of January 1996 from zrkm0013.TXT\n"
                 "\a\n Error: Data missing from record #0002 of zrkm0013.TXT\n"
-                " Data: \n (truncated)\n Nothing written\n" + kEnd,
+                " Data: \n (truncated)\n Nothing written\n" + kDone,
             result.out);
   EXPECT_EQ(before, WebFiles(dir_));
 }
@@ -172,7 +171,7 @@ TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
   ProgramResult result = RunProgramIn("ZRKWeb", dir.path(), "");
   EXPECT_EQ(std::string(kBanner) +
                 "\a\n Error: No Master file (ZRKM + period + .txt) in this folder\n" +
-                kEnd,
+                kDone,
             result.out);
   EXPECT_EQ(0, result.status);
 }
@@ -183,8 +182,8 @@ TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
 TEST_F(WebRunTest, AFullDiskWhileWritingLeavesTheOldWebWhole) {
   ASSERT_EQ(0, RunWeb(dir_).status);
   std::map<std::string, std::string> old_web = WebFiles(dir_);
-  WriteMaster(dir_, 13, {{"  1000,1", 1541, 46, true, false, 2, 12, "ADAMS, ANN"},
-                         {"  4000,4", 1311, 5, true, true, 10, 12, "NEW, NAME"}});
+  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN"),
+                         Member("  4000,4", 1311, 5, true, 10, 12, "NEW, NAME")});
   const std::regex failed(
       "\a\n Error: Could not write Web/[a-z./0-9-]+\n Web/ left as it was\n");
   int failures = 0;
