@@ -145,7 +145,7 @@ constexpr std::string_view kListScript = R"js((function () {
   var heads = Array.prototype.slice.call(table.tHead.rows[0].cells);
   function value(row, column, numeric) {
     var cell = row.cells[column];
-    if (!numeric) return cell.textContent.toUpperCase();
+    if (!numeric) return fold(cell.textContent);
     var v = cell.getAttribute('data-v');
     return v === null || v === '' ? null : Number(v);
   }
