@@ -1,6 +1,7 @@
 #include "web/member_history.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -32,6 +33,13 @@ int MasterPeriodOf(std::string_view name) {
   return IntOf(name.substr(4, 4));
 }
 
+// True for a regular file, or a link to one: a folder of a Master's name
+// is no Master.
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool Preferred(const std::string& candidate, const std::string& held,
                int period) {
   std::string exact = MasterFileName(period);
@@ -48,7 +56,7 @@ std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
     int period = MasterPeriodOf(name);
-    if (period <= 0) continue;
+    if (period <= 0 || !IsFile(folder + "/" + name)) continue;
     auto [it, added] = by_period.emplace(period, name);
     if (!added && Preferred(name, it->second, period)) it->second = name;
   }

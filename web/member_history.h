@@ -13,8 +13,8 @@
 
 namespace zrk {
 
-// A Master file found in the folder: "ZRKM" + 4 digits + ".txt" in any
-// letter case, period 1 or more.
+// A Master file found in the folder: a file (not a folder) named "ZRKM" + 4
+// digits + ".txt" in any letter case, period 1 or more.
 struct MasterOfPeriod {
   int period = 0;
   std::string name;

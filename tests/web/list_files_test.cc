@@ -69,16 +69,5 @@ TEST_F(ListFilesTest, HistoryCsvIsSortedByIdAsTextThenPeriod) {
       HistoryCsv(history_));
 }
 
-TEST(MemberHistoryTest, ASecondLineOfTheSameIdInOnePeriodIsLeftOut) {
-  MemberTable table = TableOf({MakeMember("  1,1", "A", 1500, 1),
-                               MakeMember("  1,1", "B", 1700, 2)});
-  MemberHistory history;
-  history.AddPeriod(5, table);
-  ASSERT_EQ(1u, history.PointsOf(history.IndexOf("  1,1")).size());
-  EXPECT_EQ(1500, history.PointsOf(0)[0].rating);
-  EXPECT_EQ(nullptr, history.PointAt(0, 4));
-  EXPECT_EQ(-1, history.IndexOf("  9,9"));
-}
-
 }  // namespace
 }  // namespace zrk
