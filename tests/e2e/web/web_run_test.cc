@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -154,6 +155,27 @@ TEST_F(WebRunTest, AGipFileThatDoesNotLoadWritesNothing) {
             result.out.find(" Error: ID:   9999,9 in ZRKG0012.txt is not on Master\n"
                             " Nothing written\n"));
   EXPECT_FALSE(dir_.Exists("Web/index.html"));
+}
+
+// Killed at every size in turn while Web/ is written, as by a crash: the
+// old Web/ is whole every time; only the hidden folder being built stays.
+TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  std::map<std::string, std::string> old_web = WebFiles(dir_);
+  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN")});
+  int kills = 0;
+  for (rlim_t limit = 0;; limit += 900) {
+    ProgramResult result = RunLimited("ZRKWeb", dir_, "", limit, true);
+    if (result.out.find("Web/index.html written") != std::string::npos) break;
+    ++kills;
+    EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
+    for (const std::string& hidden : HiddenEntries(dir_)) {
+      EXPECT_EQ(0u, hidden.rfind(".Web.", 0)) << hidden;
+      std::filesystem::remove_all(dir_.PathOf(hidden));
+    }
+  }
+  EXPECT_GE(kills, 3);
+  EXPECT_NE(old_web, WebFiles(dir_));
 }
 
 TEST_F(WebRunTest, WhatStandsUnderTheNameWebStaysWhenItCannotBeReplaced) {
