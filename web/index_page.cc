@@ -131,6 +131,11 @@ void AppendMoverTable(std::string& out, const WebList& list, bool gains) {
 
 void AppendMovers(std::string& out, const WebList& list) {
   out += "<section class=\"card\">\r\n<h2>Movers of the month</h2>\r\n";
+  if (list.period <= 1) {
+    out += "<p class=\"note\">This is the pool's first period: there is no "
+           "change to show.</p>\r\n</section>\r\n";
+    return;
+  }
   if (!list.has_previous) {
     out += "<p class=\"note\">The Master of ";
     AppendHtml(out, PeriodTitle(list.period - 1));
@@ -165,7 +170,8 @@ void AppendMarks(std::string& out, const WebList& list, const ListRow& row) {
 std::string IndexPage(const WebList& list, std::string_view master_name) {
   std::string out;
   out.reserve(4096 + list.rows.size() * 420);
-  std::string subtitle = std::to_string(list.rows.size()) + " members";
+  std::string subtitle = std::to_string(list.rows.size()) +
+                         (list.rows.size() == 1 ? " member" : " members");
   AppendPageStart(out, "Ratings of " + PeriodTitle(list.period), subtitle, "");
   AppendMovers(out, list);
   AppendList(out, list);

@@ -34,6 +34,11 @@ void ShowWarning(Console& console, const std::string& message) {
   console.PrintLine(" Warning: " + message);
 }
 
+// "1 member", "5 members".
+std::string Counted(size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 std::string WithoutWarningMark(const std::string& error) {
   return !error.empty() && error[0] == '*' ? error.substr(1) : error;
 }
@@ -169,16 +174,15 @@ void PublishNewest(Console& console) {
   MemberHistory history;
   LoadHistory(console, files, members, history);
   WebList list = MakeWebList(newest.period, members, gips, history);
-  if (!list.has_previous) {
+  if (!list.has_previous && newest.period > 1) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
                              " loaded: the change is left empty");
   }
   if (!Publish(console, list, history, newest.name)) return;
   console.EndLine();
   console.PrintLine(" Web/index.html written: " +
-                    std::to_string(list.rows.size()) + " members, " +
-                    std::to_string(history.periods().size()) +
-                    " periods of history");
+                    Counted(list.rows.size(), "member") + ", " +
+                    Counted(history.periods().size(), "period") + " of history");
 }
 
 }  // namespace
