@@ -1,6 +1,7 @@
 #include "web/list_files.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/periods.h"
 #include "web/page_names.h"
@@ -111,7 +112,8 @@ std::string ListJson(const WebList& list) {
   return out;
 }
 
-std::string HistoryCsv(const MemberHistory& history) {
+void WriteHistoryCsv(const MemberHistory& history, size_t piece_size,
+                     const std::function<void(std::string_view)>& write) {
   const std::vector<std::string>& ids = history.ids();
   std::vector<std::string> shown;
   shown.reserve(ids.size());
@@ -123,17 +125,28 @@ std::string HistoryCsv(const MemberHistory& history) {
     const std::string& y = shown[static_cast<size_t>(b)];
     return x != y ? x < y : ids[static_cast<size_t>(a)] < ids[static_cast<size_t>(b)];
   });
-  std::string out = kHistoryHeader;
-  out.reserve(ids.size() * 40 * history.periods().size());
+  std::string piece = kHistoryHeader;
+  piece.reserve(piece_size + 4096);
   std::string id_field;
   for (int index : order) {
     id_field.clear();
     AppendCsvField(id_field, shown[static_cast<size_t>(index)]);
     id_field += ',';
     for (const HistoryPoint& point : history.PointsOf(index)) {
-      AppendHistoryRow(out, id_field, point);
+      AppendHistoryRow(piece, id_field, point);
+    }
+    if (piece.size() >= piece_size) {
+      write(piece);
+      piece.clear();
     }
   }
+  if (!piece.empty()) write(piece);
+}
+
+std::string HistoryCsv(const MemberHistory& history) {
+  std::string out;
+  WriteHistoryCsv(history, 1 << 16,
+                  [&](std::string_view piece) { out.append(piece); });
   return out;
 }
 

@@ -3,7 +3,9 @@
 #ifndef ZRK_WEB_LIST_FILES_H_
 #define ZRK_WEB_LIST_FILES_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "web/member_history.h"
 #include "web/web_list.h"
@@ -20,6 +22,10 @@ std::string ListJson(const WebList& list);
 // "id,period,year,month,rating,games,provisional" and one row per member
 // per Master in the history, by ID (without blanks, as text), then period.
 std::string HistoryCsv(const MemberHistory& history);
+// The same handed to |write| in pieces of whole rows, each of about
+// |piece_size| bytes, so that the whole file is never held at once.
+void WriteHistoryCsv(const MemberHistory& history, size_t piece_size,
+                     const std::function<void(std::string_view)>& write);
 
 // The peak letter as the list files give it: empty for "-" or a blank.
 std::string PeakText(char peak);

@@ -48,9 +48,16 @@ bool WebFolder::AddFolder(const std::string& name) {
 }
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
+  return AddFileInPieces(
+      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+}
+
+bool WebFolder::AddFileInPieces(
+    const std::string& name,
+    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
   NewFile file;
   if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
-  file.Write(bytes);
+  fill([&](std::string_view piece) { file.Write(piece); });
   // The whole folder is written anew by the next run: no wait for the disk.
   return file.Commit(NewFile::Durability::kRemadeByRerun);
 }

@@ -6,6 +6,7 @@
 #ifndef ZRK_WEB_WEB_FOLDER_H_
 #define ZRK_WEB_WEB_FOLDER_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ class WebFolder {
   // Writes the file |name| (a path inside Web/, such as "members/x.html")
   // whole. False when it could not be written in full.
   bool AddFile(const std::string& name, std::string_view bytes);
+  // The same for a file written in pieces: |fill| hands its pieces to the
+  // writer it is given, in order.
+  bool AddFileInPieces(
+      const std::string& name,
+      const std::function<void(const std::function<void(std::string_view)>&)>& fill);
   // Puts the temporary folder in place as Web/: the old Web/ is renamed
   // aside, the new one renamed to Web, and the old one removed. False when
   // a rename failed; the old Web/ is then back under its name.

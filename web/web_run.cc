@@ -115,8 +115,14 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
   };
   if (!add("style.css", WithCrLf(StyleSheet())) ||
       !add("index.html", IndexPage(list, master_name)) ||
-      !add("list.csv", ListCsv(list)) || !add("list.json", ListJson(list)) ||
-      !add("history.csv", HistoryCsv(history))) {
+      !add("list.csv", ListCsv(list)) || !add("list.json", ListJson(list))) {
+    return false;
+  }
+  constexpr size_t kHistoryPiece = 1 << 20;
+  if (!folder.AddFileInPieces("history.csv", [&](const auto& write) {
+        WriteHistoryCsv(history, kHistoryPiece, write);
+      })) {
+    *failed = std::string(kWebFolderName) + "/history.csv";
     return false;
   }
   if (!folder.AddFolder(kMembersFolder)) {
