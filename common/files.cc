@@ -197,11 +197,18 @@ bool NewFile::Create(const std::string& path, Naming naming) {
     return fd_ >= 0;
   }
   direct_ = false;
+  in_place_ = naming == Naming::kExact;
+  if (in_place_) {
+    // A new name in a folder of the program's own: nobody reads it before
+    // the folder is put in place whole, so it is written where it stands.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+    temp_ = target_;
+    return true;
+  }
   // Replace the file a symbolic link points to, and keep the link.
   char real[PATH_MAX];
-  if (naming == Naming::kAnyCase && realpath(target_.c_str(), real) != nullptr) {
-    target_ = real;
-  }
+  if (realpath(target_.c_str(), real) != nullptr) target_ = real;
   std::string folder = FolderOf(target_);
   std::string base = target_.substr(target_.rfind('/') + 1);
   std::string pattern = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
@@ -234,7 +241,7 @@ bool NewFile::Commit(Durability durability) {
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (direct_) return !failed_;
-  if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (!failed_ && !in_place_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
     failed_ = true;
   }
   if (failed_) {

@@ -70,7 +70,7 @@ void MemberHistory::AddPeriod(int period, const MemberTable& table) {
   periods_.push_back(period);
   index_.reserve(index_.size() + table.members.size());
   for (const Member& member : table.members) {
-    auto [it, added] = index_.emplace(member.id, static_cast<int>(ids_.size()));
+    auto [it, added] = index_.try_emplace(member.id, static_cast<int>(ids_.size()));
     if (added) {
       ids_.push_back(member.id);
       points_.emplace_back();
