@@ -171,12 +171,8 @@ def cmd_report(args):
             ratio, "met" if ratio <= 3 else "MISSED"))
         print("  ZRKWeb well under a second on one core: %.3f s  %s" % (
             web["tmed"], "met" if web["tmed"] < 1 else "MISSED"))
-        if web["peak"]:
-            print("  ZRKWeb peak memory: %.1f MB, writing %.0f MB of pages" % (
-                web["peak"] / 1024, web["outb"] / 1024 / 1024))
-    # The memory target is the three rating programs'.
     peaks = [(r["peak"], r["scenario"]) for r in rows
-             if r["scale"] == full and r["peak"] and r["scenario"] != "web"]
+             if r["scale"] == full and r["peak"]]
     if peaks:
         top = max(peaks)
         print("  peak memory under 32 MB: highest %.1f MB (%s)  %s" % (
