@@ -76,6 +76,7 @@ TITLES = {
     "util_1": "ZRKUtil option 1, all eight keys",
     "util_5": "ZRKUtil option 5, ID-1 duplicates",
     "util_6": "ZRKUtil option 6, consolidation",
+    "web": "ZRKWeb, 120 periods of Masters into Web/",
 }
 
 
@@ -163,6 +164,13 @@ def cmd_report(args):
     if prep:
         print("  ZRKPrep under 0.5 s on one core: %.3f s  %s" % (
             prep["tmed"], "met" if prep["tmed"] < 0.5 else "MISSED"))
+    web = by.get(("web", full))
+    if web:
+        ratio = web["tmed"] / web["lmed"]
+        print("  ZRKWeb within 3x the copy limit (first goal): %.1fx  %s" % (
+            ratio, "met" if ratio <= 3 else "MISSED"))
+        print("  ZRKWeb well under a second on one core: %.3f s  %s" % (
+            web["tmed"], "met" if web["tmed"] < 1 else "MISSED"))
     peaks = [(r["peak"], r["scenario"]) for r in rows
              if r["scale"] == full and r["peak"]]
     if peaks:

@@ -6,16 +6,24 @@
 // outputs leave over is still read to the end.
 //
 //   copy_limit INPUT... -- OUTPUT SIZE [OUTPUT SIZE]...
+//   copy_limit INPUT... -- --list FILE
 //
-// Reads and writes go in 128 KiB blocks, as cat's do. Exit status 0, or 1
-// with a message when a file cannot be read or written.
+// The second form reads the outputs from FILE, one "SIZE OUTPUT" a line,
+// for runs with more outputs than one command line holds (ZRKWeb's pages).
+//
+// Reads and writes go in 128 KiB blocks, as cat's do. An output in a folder
+// that is not there yet (Web/members/...) has its folders made first, as
+// mkdir -p would. Exit status 0, or 1 with a message when a file cannot be
+// read or written.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +93,17 @@ void WriteAll(int fd, const char* buf, size_t n, const std::string& name) {
   }
 }
 
+// Opens |name| for writing, making the folders on its way when missing.
+int OpenOutput(const std::string& name) {
+  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  for (size_t slash = name.find('/'); slash != std::string::npos;
+       slash = name.find('/', slash + 1)) {
+    mkdir(name.substr(0, slash).c_str(), 0755);
+  }
+  return open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,14 +112,22 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
     inputs.push_back(argv[i]);
-  for (++i; i + 1 < argc; i += 2)
-    outputs.push_back({argv[i], std::atoll(argv[i + 1])});
+  if (i + 2 < argc && std::strcmp(argv[i + 1], "--list") == 0) {
+    std::ifstream list(argv[i + 2]);
+    if (!list) Fail(argv[i + 2]);
+    long long size;
+    std::string name;
+    while (list >> size >> name) outputs.push_back({name, size});
+  } else {
+    for (++i; i + 1 < argc; i += 2)
+      outputs.push_back({argv[i], std::atoll(argv[i + 1])});
+  }
 
   std::vector<char> buf(kBlock);
   InputStream in(inputs);
   size_t held = 0, offset = 0;  // bytes of buf not yet written
   for (const Output& out : outputs) {
-    int fd = open(out.name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = OpenOutput(out.name);
     if (fd < 0) Fail(out.name);
     long long left = out.size;
     while (left > 0) {

@@ -3,7 +3,7 @@
 # full capacity, against the limit of merely copying the same bytes.
 #
 #   bench/run.sh [--runs N] [--scales "1/10 1/2 1"] [--seed N] [--callgrind]
-#                [--no-build] [--work DIR]
+#                [--no-build] [--work DIR] [--scenarios "main_T ... web"]
 #
 # What it does, from a fresh checkout:
 #   1. builds Release into build-bench (tests off);
@@ -27,6 +27,8 @@
 #            util_1  ZRKUtil option 1 through all eight sort keys
 #            util_5  ZRKUtil option 5, duplicate check of ID-1
 #            util_6  ZRKUtil option 6, consolidating the batches
+#            web     ZRKWeb over 120 periods of Masters ending with the pool's
+#                    size (bench/generate_history.py), writing Web/
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,6 +40,7 @@ SCALES="1/10 1/2 1"
 SEED=1
 CALLGRIND=0
 BUILD_FIRST=1
+SCENARIOS="main_T main_F prep util_1 util_5 util_6 web"
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -47,7 +50,8 @@ while [ $# -gt 0 ]; do
     --callgrind) CALLGRIND=1; shift ;;
     --no-build) BUILD_FIRST=0; shift ;;
     --work) WORK=$2; shift 2 ;;
-    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    --scenarios) SCENARIOS=$2; shift 2 ;;
+    -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -91,7 +95,7 @@ if [ $BUILD_FIRST = 1 ]; then
 fi
 COPY_LIMIT=$BUILD/copy_limit
 g++ -O2 -std=c++17 -o "$COPY_LIMIT" "$BENCH/copy_limit.cc"
-for p in ZRKMain ZRKPrep ZRKUtil; do
+for p in ZRKMain ZRKPrep ZRKUtil ZRKWeb; do
   [ -x "$BUILD/$p" ] || { say "missing $BUILD/$p"; exit 1; }
 done
 
@@ -118,12 +122,15 @@ scenario_inputs() {  # scenario pool
             (cd "$2/main" && ls Hdrs/*) ;;
     util_1|util_5) echo ZRKCtrl.txt ZRKM$p.txt ;;
     prep) (cd "$2/prep" && ls) ;;
+    web) (cd "$2/web" && ls ZRKM*.txt ZRKG*.txt) ;;
   esac
 }
 
-scenario_folder() { case "$1" in prep) echo prep ;; *) echo main ;; esac; }
+scenario_folder() { case "$1" in prep|web) echo "$1" ;; *) echo main ;; esac; }
 scenario_program() {
-  case "$1" in main_*) echo ZRKMain ;; prep) echo ZRKPrep ;; *) echo ZRKUtil ;; esac
+  case "$1" in
+    main_*) echo ZRKMain ;; prep) echo ZRKPrep ;; web) echo ZRKWeb ;; *) echo ZRKUtil ;;
+  esac
 }
 
 # Checks what one run did; prints nothing when all is well.
@@ -148,6 +155,8 @@ check_run() {  # scenario pool run_dir console status
           [ -f "$dir/$(pool_value "$pool" prep_batch).txt" ] \
             || say "   ! no batch file written" ;;
     util_6) ls "$dir" | grep -qi '01\.bak$' || say "   ! no batch backups" ;;
+    web) [ "$(ls "$dir/Web/members" 2>/dev/null | wc -l)" = "$(pool_value "$pool" web_members)" ] \
+           || say "   ! not one page per member in Web/members" ;;
   esac
 }
 
@@ -159,14 +168,9 @@ write_limit() {  # scenario pool outputs_file limit_command_file
   for f in $inputs; do
     in_bytes=$((in_bytes + $(stat -c %s "$pool/$(scenario_folder "$s")/$f")))
   done
-  {
-    printf "'%s' %s --" "$COPY_LIMIT" "$inputs"
-    while read -r size name; do
-      printf ' %s %s' "$name" "$size"
-      out_bytes=$((out_bytes + size))
-    done <"$outs"
-    printf '\n'
-  } >"$4"
+  # The outputs are read from their list: ZRKWeb's are more than one
+  # command line holds.
+  printf "'%s' %s -- --list '%s'\n" "$COPY_LIMIT" "$inputs" "$outs" >"$4"
   awk -v a="$in_bytes" '{ s += $1 } END { print a, s + 0 }' "$outs"
 }
 
@@ -202,11 +206,17 @@ instructions() {  # pool_dir run_dir program answers out
   sed -n 's/^summary: *//p; s/^totals: *//p' "$5" | head -1
 }
 
-SCENARIOS="main_T main_F prep util_1 util_5 util_6"
 for scale in $SCALES; do
   sd=$(scale_dir "$scale")
   pool=$WORK/$sd
   python3 "$BENCH/generate_pool.py" --out "$pool" --scale "$scale" --seed "$SEED"
+  if [[ " $SCENARIOS " == *" web "* ]]; then
+    python3 "$BENCH/generate_history.py" --out "$pool/web" --scale "$scale" --seed "$SEED"
+    : >"$pool/answers/web.txt"
+    printf 'web_members = %s\nweb_master_bytes = %s\n' \
+      "$(sed -n 's/^members = //p' "$pool/web/pool.txt")" \
+      "$(sed -n 's/^master_bytes = //p' "$pool/web/pool.txt")" >>"$pool/pool.txt"
+  fi
   say ""
   say "Pool $scale: $(pool_value "$pool" members) members, $(pool_value "$pool" gip)" \
       "games in progress, $(pool_value "$pool" rated) rated games in" \

@@ -184,10 +184,10 @@ std::string_view LineReader::ReadLineView(size_t max_length) {
 
 NewFile::~NewFile() { Discard(); }
 
-bool NewFile::Create(const std::string& path) {
+bool NewFile::Create(const std::string& path, Naming naming) {
   Discard();
   failed_ = false;
-  target_ = ResolveName(path);
+  target_ = naming == Naming::kExact ? path : ResolveName(path);
   struct stat st;
   if (stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     // A device or folder stands under the name: write into it as it is, so
@@ -197,6 +197,15 @@ bool NewFile::Create(const std::string& path) {
     return fd_ >= 0;
   }
   direct_ = false;
+  in_place_ = naming == Naming::kExact;
+  if (in_place_) {
+    // A new name in a folder of the program's own: nobody reads it before
+    // the folder is put in place whole, so it is written where it stands.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+    temp_ = target_;
+    return true;
+  }
   // Replace the file a symbolic link points to, and keep the link.
   char real[PATH_MAX];
   if (realpath(target_.c_str(), real) != nullptr) target_ = real;
@@ -232,7 +241,7 @@ bool NewFile::Commit(Durability durability) {
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (direct_) return !failed_;
-  if (!failed_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (!failed_ && !in_place_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
     failed_ = true;
   }
   if (failed_) {

@@ -59,13 +59,23 @@ class NewFile {
   // be lost, but never half replaced while the machine runs.
   enum class Durability { kOnDisk, kRemadeByRerun };
 
+  // How Create finds the file. kAnyCase: an existing entry whose name
+  // differs only in letter case is replaced, through a symbolic link if it
+  // is one, by way of a temporary file. kExact: for a new file in a folder
+  // the program has just made itself and puts in place as a whole later;
+  // the name is taken as it stands (looking for other spellings would read
+  // the whole folder for each file), must not exist yet, and the file is
+  // written under it at once. A file that fails or is not committed is
+  // removed either way.
+  enum class Naming { kAnyCase, kExact };
+
   NewFile() = default;
   ~NewFile();
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
 
   // False when the temporary file cannot be made (missing folder, ...).
-  bool Create(const std::string& path);
+  bool Create(const std::string& path, Naming naming = Naming::kAnyCase);
   // Writes the line and a carriage return + line feed.
   void WriteLine(std::string_view line);
   void Write(std::string_view bytes);
@@ -80,6 +90,7 @@ class NewFile {
   std::string temp_;
   int fd_ = -1;
   bool direct_ = false;  // writing straight into a device, not a file
+  bool in_place_ = false;  // kExact: written under its own name
   bool failed_ = false;
   std::string buffer_;
   void Flush();

@@ -88,6 +88,27 @@ TEST_F(FilesTest, NewFileReplacesOnlyOnCommit) {
   EXPECT_EQ(1u, dir_.Snapshot().size());
 }
 
+// A new file in a folder the program has just made: written under the
+// name as it stands, never under another spelling, gone when not committed.
+TEST_F(FilesTest, AnExactNewFileIsWrittenUnderItsOwnName) {
+  dir_.MakeFolder("fresh");
+  {
+    NewFile dropped;
+    ASSERT_TRUE(dropped.Create("fresh/a.html", NewFile::Naming::kExact));
+    dropped.Write("x");
+  }
+  EXPECT_FALSE(dir_.Exists("fresh/a.html"));
+  dir_.Write("fresh/A.HTML", "other spelling");
+  NewFile file;
+  ASSERT_TRUE(file.Create("fresh/a.html", NewFile::Naming::kExact));
+  file.Write("page");
+  ASSERT_TRUE(file.Commit(NewFile::Durability::kRemadeByRerun));
+  EXPECT_EQ("page", dir_.Read("fresh/a.html"));
+  EXPECT_EQ("other spelling", dir_.Read("fresh/A.HTML"));
+  NewFile again;
+  EXPECT_FALSE(again.Create("fresh/a.html", NewFile::Naming::kExact));
+}
+
 TEST_F(FilesTest, FailedWritesAreReported) {
   dir_.MakeFolder("folder.txt");
   NewFile onto_folder;

@@ -23,7 +23,10 @@ using testing::ProgramResult;
 using testing::RunProgramWithArguments;
 using testing::ScratchDir;
 
-const char* const kPrograms[] = {"ZRKMain", "ZRKPrep", "ZRKUtil"};
+const char* const kPrograms[] = {"ZRKMain", "ZRKPrep", "ZRKUtil", "ZRKWeb"};
+// The programs whose run starts by reading one of the pipes. ZRKWeb starts
+// by listing the folder's Masters: its Listing check is what holds it.
+const char* const kReadersOfThePipes[] = {"ZRKMain", "ZRKPrep", "ZRKUtil"};
 
 class ProgramArgumentsTest : public ::testing::Test {
  protected:
@@ -93,7 +96,7 @@ TEST_F(ProgramArgumentsTest, AnyOtherArgumentIsRefused) {
 TEST_F(ProgramArgumentsTest, WithoutArgumentsTheRunOpensItsFirstFile) {
   // The run reads ZRKCtrl.txt or ZRKParm.txt at once and waits on the pipe:
   // the trap the other cases rely on holds.
-  for (std::string program : kPrograms) {
+  for (std::string program : kReadersOfThePipes) {
     EXPECT_TRUE(Run(program, {}, 1).timed_out) << program;
   }
 }

@@ -41,6 +41,12 @@ const Program kUtil = {
     "\n ZRKUtil 1.0  Chess Ratings Utility\n\n"
     " Maintenance of the Master and batch files\n",
     " Done. Press Enter...", "  <--defaults\n > ", "\n\n"};
+// ZRKWeb asks no question, so it is never the one held.
+const Program kWeb = {
+    "ZRKWeb",
+    "\n ZRKWeb 1.0  Publish Rating Pages\n\n"
+    " The rating list and every member's history as web pages\n",
+    " Done. Press Enter...", "", ""};
 const Program* const kPrograms[] = {&kMain, &kPrep, &kUtil};
 
 std::string Refusal(const Program& program) {
@@ -76,6 +82,22 @@ TEST(FolderLockTest, EveryProgramIsRefusedWhileAnotherWorks) {
       ProgramResult ended = held.Finish(first->answers);
       EXPECT_EQ(0, ended.status) << ended.out;
     }
+  }
+}
+
+TEST(FolderLockTest, ThePublisherIsRefusedWhileAnotherWorks) {
+  for (const Program* first : kPrograms) {
+    SCOPED_TRACE(std::string(first->name) + " holds");
+    ScratchDir dir;
+    WritePool(dir);
+    HeldProgram held(first->name, dir.path());
+    Hold(held, *first);
+    Files before = dir.Snapshot();
+    ProgramResult refused = RunProgramIn("ZRKWeb", dir.path(), "", 10);
+    EXPECT_EQ(Refusal(kWeb), refused.out);
+    EXPECT_EQ(1, refused.status);
+    EXPECT_EQ(before, dir.Snapshot());
+    EXPECT_EQ(0, held.Finish(first->answers).status);
   }
 }
 

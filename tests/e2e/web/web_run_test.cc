@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "e2e/reliability/fault_scenario.h"
+#include "e2e/web/web_scenario.h"
+#include "support/program_runner.h"
+#include "support/scratch_dir.h"
+
+namespace zrk::testing {
+namespace {
+
+constexpr char kBanner[] =
+    "\n ZRKWeb 1.0  Publish Rating Pages\n\n"
+    " The rating list and every member's history as web pages\n";
+
+ProgramResult RunWeb(const ScratchDir& dir) {
+  return RunProgramIn("ZRKWeb", dir.path(), "");
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size())) {
+    ++n;
+  }
+  return n;
+}
+
+// The names of the working folder that begin with ".": temporaries.
+std::vector<std::string> HiddenEntries(const ScratchDir& dir) {
+  std::vector<std::string> found;
+  DIR* folder = opendir(dir.path().c_str());
+  while (dirent* entry = readdir(folder)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != ".." && name[0] == '.') found.push_back(name);
+  }
+  closedir(folder);
+  return found;
+}
+
+std::map<std::string, std::string> WebFiles(const ScratchDir& dir) {
+  std::map<std::string, std::string> web;
+  for (auto& [name, bytes] : dir.Snapshot()) {
+    if (name.rfind("Web/", 0) == 0) web[name] = bytes;
+  }
+  return web;
+}
+
+class WebRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteWebPool(dir_); }
+  ScratchDir dir_;
+};
+
+TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(std::string(kBanner) +
+                " Publishing the ratings of December 1995 from ZRKM0012.txt\n"
+                "\n Web/index.html written: 5 members, 4 periods of history\n" +
+                kDone,
+            result.out);
+  EXPECT_EQ(
+      "id,name,rating,change,games,provisional,active,peak,in_progress\r\n"
+      "\"6000,6\",\"O'NEIL & <SON> [61,1]\",1700,,50,N,Y,k,1\r\n"
+      "\"3000,3\",\"IDLE, IRIS\",1620,0,33,N,N,k,0\r\n"
+      "\"1000,1\",\"ADAMS, ANN\",1530,22,45,N,Y,k,1\r\n"
+      "\"2000,2\",\"PROV, PETER\",1471,5,20,N,Y,k,1\r\n"
+      "\"4000,4\",\"M\xC3\xBCLLER, J\xC3\x9CRGEN\",1322,-28,4,Y,Y,,1\r\n",
+      dir_.Read("Web/list.csv"));
+  EXPECT_EQ(
+      "id,period,year,month,rating,games,provisional\r\n"
+      "\"1000,1\",9,1995,9,1500,40,N\r\n\"1000,1\",10,1995,10,1512,42,N\r\n"
+      "\"1000,1\",11,1995,11,1508,43,N\r\n\"1000,1\",12,1995,12,1530,45,N\r\n"
+      "\"2000,2\",9,1995,9,1400,17,Y\r\n\"2000,2\",10,1995,10,1430,18,Y\r\n"
+      "\"2000,2\",11,1995,11,1466,19,Y\r\n\"2000,2\",12,1995,12,1471,20,N\r\n"
+      "\"3000,3\",9,1995,9,1620,33,N\r\n\"3000,3\",10,1995,10,1620,33,N\r\n"
+      "\"3000,3\",11,1995,11,1620,33,N\r\n\"3000,3\",12,1995,12,1620,33,N\r\n"
+      "\"4000,4\",11,1995,11,1350,2,Y\r\n\"4000,4\",12,1995,12,1322,4,Y\r\n"
+      "\"5000,5\",9,1995,9,1450,25,N\r\n\"5000,5\",10,1995,10,1450,25,N\r\n"
+      "\"6000,6\",12,1995,12,1700,50,N\r\n",
+      dir_.Read("Web/history.csv"));
+  std::string json = dir_.Read("Web/list.json");
+  EXPECT_NE(std::string::npos, json.find("{\"id\":\"6000,6\",\"name\":\"O'NEIL & <SON> [61,1]\","
+                                         "\"rating\":1700,\"change\":null,"));
+  // One page per member of the published Master; the member who left has
+  // none. One chart point per period the member appears in.
+  std::map<std::string, std::string> web = WebFiles(dir_);
+  EXPECT_EQ(5 + 5u, web.size());
+  EXPECT_EQ(4, Count(dir_.Read("Web/members/2000-2.html"), "<circle class=\"pt"));
+  EXPECT_EQ(3, Count(dir_.Read("Web/members/2000-2.html"), "<circle class=\"pt prov\""));
+  EXPECT_EQ(2, Count(dir_.Read("Web/members/4000-4.html"), "<circle class=\"pt"));
+  std::string index = dir_.Read("Web/index.html");
+  EXPECT_NE(std::string::npos, index.find("O&#39;NEIL &amp; &lt;SON&gt;"));
+  EXPECT_NE(std::string::npos, index.find("href=\"members/6000-6.html\""));
+  EXPECT_NE(std::string::npos, dir_.Read("Web/members/2000-2.html")
+                                   .find("<a href=\"6000-6.html\">O&#39;NEIL"));
+  for (auto& [name, bytes] : web) {
+    EXPECT_EQ(Count(bytes, "\n"), Count(bytes, "\r\n")) << name;
+  }
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
+TEST_F(WebRunTest, AHistoryMasterThatDoesNotLoadIsLeftOutWithAWarning) {
+  dir_.Write("ZRKM0010.txt", "  1000,1    1512 k 0042\r\n");
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(std::string(kBanner) +
+                " Publishing the ratings of December 1995 from ZRKM0012.txt\n"
+                "\a\n Warning: ZRKM0010.txt left out of the history:\n"
+                " Data missing from record #0001 of ZRKM0010.txt\n"
+                " Data:   1000,1    1512 k 0042\n"
+                " (truncated)\n"
+                "\n Web/index.html written: 5 members, 3 periods of history\n" +
+                kDone,
+            result.out);
+  EXPECT_EQ(std::string::npos, dir_.Read("Web/history.csv").find(",10,1995,"));
+}
+
+TEST_F(WebRunTest, WithoutThePreviousPeriodsMasterNoChangeIsShown) {
+  dir_.Remove("ZRKM0011.txt");
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_NE(std::string::npos,
+            result.out.find("\a\n Warning: No Master of November 1995 loaded: "
+                            "the change is left empty\n"));
+  std::string csv = dir_.Read("Web/list.csv");
+  EXPECT_NE(std::string::npos, csv.find("\"ADAMS, ANN\",1530,,45,"));
+  EXPECT_EQ(std::string::npos, csv.find(",0,"));
+  EXPECT_NE(std::string::npos, dir_.Read("Web/index.html")
+                                   .find("The Master of November 1995 is not in the folder"));
+}
+
+TEST_F(WebRunTest, APublishedMasterThatDoesNotLoadWritesNothing) {
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  std::map<std::string, std::string> before = WebFiles(dir_);
+  dir_.Write("zrkm0013.TXT",
+             "  1000,1    1512 k 0042 - Y N 0002 0012 ADAMS, ANN\r\n\r\n");
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(std::string(kBanner) +
+                " Publishing the ratings of January 1996 from zrkm0013.TXT\n"
+                "\a\n Error: Data missing from record #0002 of zrkm0013.TXT\n"
+                " Data: \n (truncated)\n Nothing written\n" + kDone,
+            result.out);
+  EXPECT_EQ(before, WebFiles(dir_));
+}
+
+TEST_F(WebRunTest, AGipFileThatDoesNotLoadWritesNothing) {
+  dir_.WriteLines("ZRKG0012.txt", {GipLine("  1000,1", "  9999,9", "W B C41 0011")});
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_NE(std::string::npos,
+            result.out.find(" Error: ID:   9999,9 in ZRKG0012.txt is not on Master\n"
+                            " Nothing written\n"));
+  EXPECT_FALSE(dir_.Exists("Web/index.html"));
+}
+
+// Killed at every size in turn while Web/ is written, as by a crash: the
+// old Web/ is whole every time; only the hidden folder being built stays.
+TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  std::map<std::string, std::string> old_web = WebFiles(dir_);
+  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN")});
+  int kills = 0;
+  for (rlim_t limit = 0;; limit += 900) {
+    ProgramResult result = RunLimited("ZRKWeb", dir_, "", limit, true);
+    if (result.out.find("Web/index.html written") != std::string::npos) break;
+    ++kills;
+    EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
+    for (const std::string& hidden : HiddenEntries(dir_)) {
+      EXPECT_EQ(0u, hidden.rfind(".Web.", 0)) << hidden;
+      std::filesystem::remove_all(dir_.PathOf(hidden));
+    }
+  }
+  EXPECT_GE(kills, 3);
+  EXPECT_NE(old_web, WebFiles(dir_));
+}
+
+TEST_F(WebRunTest, WhatStandsUnderTheNameWebStaysWhenItCannotBeReplaced) {
+  dir_.Write("Web", "a file, not a folder");
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_NE(std::string::npos,
+            result.out.find("\a\n Error: Could not put the new pages in place "
+                            "of Web/\n Web/ left as it was\n"));
+  EXPECT_EQ("a file, not a folder", dir_.Read("Web"));
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
+TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
+  ScratchDir dir;
+  ProgramResult result = RunProgramIn("ZRKWeb", dir.path(), "");
+  EXPECT_EQ(std::string(kBanner) +
+                "\a\n Error: No Master file (ZRKM + period + .txt) in this folder\n" +
+                kDone,
+            result.out);
+  EXPECT_EQ(0, result.status);
+}
+
+// The disk fills up at every size in turn while Web/ is written: each
+// failed run names the file it could not write, leaves the old Web/ as it
+// was and no temporary folder behind; the run without the fault publishes.
+TEST_F(WebRunTest, AFullDiskWhileWritingLeavesTheOldWebWhole) {
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  std::map<std::string, std::string> old_web = WebFiles(dir_);
+  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN"),
+                         Member("  4000,4", 1311, 5, true, 10, 12, "NEW, NAME")});
+  const std::regex failed(
+      "\a\n Error: Could not write Web/[a-z./0-9-]+\n Web/ left as it was\n");
+  int failures = 0;
+  for (rlim_t limit = 0;; limit += 700) {
+    ProgramResult result = RunLimited("ZRKWeb", dir_, "", limit, false);
+    if (result.out.find("Web/index.html written") != std::string::npos) break;
+    ASSERT_TRUE(std::regex_search(result.out, failed)) << limit << result.out;
+    ++failures;
+    EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
+    EXPECT_TRUE(HiddenEntries(dir_).empty()) << limit;
+  }
+  EXPECT_GE(failures, 5);
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_NE(std::string::npos, result.out.find("Web/index.html written: 2 members"));
+  EXPECT_NE(old_web, WebFiles(dir_));
+  EXPECT_FALSE(dir_.Exists("Web/members/2000-2.html"));
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
+}  // namespace
+}  // namespace zrk::testing

@@ -1,0 +1,102 @@
+#include "web/member_history.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+
+#include "common/periods.h"
+#include "common/text_fields.h"
+
+namespace zrk {
+
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  }
+  return true;
+}
+
+// The period of a Master file name, or 0 for any other name.
+int MasterPeriodOf(std::string_view name) {
+  if (name.size() != 12 || !SameIgnoringCase(name.substr(0, 4), "ZRKM") ||
+      !SameIgnoringCase(name.substr(8), ".txt") ||
+      !AllDigits(name.substr(4, 4))) {
+    return 0;
+  }
+  return IntOf(name.substr(4, 4));
+}
+
+// True for a regular file, or a link to one: a folder of a Master's name
+// is no Master.
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Preferred(const std::string& candidate, const std::string& held,
+               int period) {
+  std::string exact = MasterFileName(period);
+  if (held == exact) return false;
+  return candidate == exact || candidate < held;
+}
+
+}  // namespace
+
+std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
+  std::map<int, std::string> by_period;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return {};
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    int period = MasterPeriodOf(name);
+    if (period <= 0 || !IsFile(folder + "/" + name)) continue;
+    auto [it, added] = by_period.emplace(period, name);
+    if (!added && Preferred(name, it->second, period)) it->second = name;
+  }
+  closedir(dir);
+  std::vector<MasterOfPeriod> files;
+  for (auto& [period, name] : by_period) files.push_back({period, name});
+  return files;
+}
+
+void MemberHistory::AddPeriod(int period, const MemberTable& table) {
+  periods_.push_back(period);
+  index_.reserve(index_.size() + table.members.size());
+  for (const Member& member : table.members) {
+    auto [it, added] = index_.try_emplace(member.id, static_cast<int>(ids_.size()));
+    if (added) {
+      ids_.push_back(member.id);
+      points_.emplace_back();
+    }
+    std::vector<HistoryPoint>& points = points_[static_cast<size_t>(it->second)];
+    if (!points.empty() && points.back().period == period) continue;
+    points.push_back({static_cast<int16_t>(period), member.rating,
+                      member.games, member.provisional});
+  }
+}
+
+int MemberHistory::IndexOf(const std::string& id) const {
+  auto it = index_.find(id);
+  return it == index_.end() ? -1 : it->second;
+}
+
+bool MemberHistory::HasPeriod(int period) const {
+  return std::binary_search(periods_.begin(), periods_.end(), period);
+}
+
+const HistoryPoint* MemberHistory::PointAt(int index, int period) const {
+  const std::vector<HistoryPoint>& points = PointsOf(index);
+  auto it = std::lower_bound(
+      points.begin(), points.end(), period,
+      [](const HistoryPoint& p, int value) { return p.period < value; });
+  return it != points.end() && it->period == period ? &*it : nullptr;
+}
+
+}  // namespace zrk

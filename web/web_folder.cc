@@ -1,0 +1,88 @@
+#include "web/web_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/files.h"
+
+namespace zrk {
+
+namespace {
+
+// A fresh folder named from |pattern| ("....XXXXXX"), or "" on failure.
+std::string MakeUniqueFolder(const std::string& pattern) {
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) return std::string();
+  chmod(name.data(), 0755);
+  return name.data();
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+void RemoveTree(const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+}
+
+}  // namespace
+
+WebFolder::~WebFolder() {
+  if (!published_ && !temporary_.empty()) RemoveTree(temporary_);
+}
+
+bool WebFolder::Begin() {
+  temporary_ = MakeUniqueFolder(std::string(".") + kWebFolderName + ".XXXXXX");
+  return !temporary_.empty();
+}
+
+bool WebFolder::AddFolder(const std::string& name) {
+  return mkdir((temporary_ + "/" + name).c_str(), 0755) == 0;
+}
+
+bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
+  return AddFileInPieces(
+      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+}
+
+bool WebFolder::AddFileInPieces(
+    const std::string& name,
+    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
+  NewFile file;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
+  fill([&](std::string_view piece) { file.Write(piece); });
+  // The whole folder is written anew by the next run: no wait for the disk.
+  return file.Commit(NewFile::Durability::kRemadeByRerun);
+}
+
+bool WebFolder::Publish() {
+  std::string old = ResolveName(kWebFolderName);
+  std::string aside;
+  if (Exists(old)) {
+    aside = MakeUniqueFolder(std::string(".") + kWebFolderName + ".old.XXXXXX");
+    if (aside.empty()) return false;
+    if (::rename(old.c_str(), aside.c_str()) != 0) {
+      ::rmdir(aside.c_str());
+      return false;
+    }
+  }
+  if (::rename(temporary_.c_str(), kWebFolderName) != 0) {
+    if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
+    return false;
+  }
+  published_ = true;
+  if (!aside.empty()) {
+    RemoveTree(aside);
+    if (Exists(aside)) left_behind_ = aside;
+  }
+  return true;
+}
+
+}  // namespace zrk

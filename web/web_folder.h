@@ -1,0 +1,57 @@
+// Publishing the folder Web/ as a whole: every file is written into a
+// temporary folder beside it in the working directory, and only when all
+// are complete is that folder put in place of the old Web/ by renames. A
+// failure at any point leaves the old Web/ as it was and no temporary
+// folder behind.
+#ifndef ZRK_WEB_WEB_FOLDER_H_
+#define ZRK_WEB_WEB_FOLDER_H_
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zrk {
+
+inline constexpr char kWebFolderName[] = "Web";
+
+class WebFolder {
+ public:
+  WebFolder() = default;
+  // Removes the temporary folder when it was not put in place.
+  ~WebFolder();
+  WebFolder(const WebFolder&) = delete;
+  WebFolder& operator=(const WebFolder&) = delete;
+
+  // Makes the temporary folder ".Web.XXXXXX" in the working directory.
+  // False when it cannot be made.
+  bool Begin();
+  // Makes a folder inside it ("members"). False on failure.
+  bool AddFolder(const std::string& name);
+  // Writes the file |name| (a path inside Web/, such as "members/x.html")
+  // whole. False when it could not be written in full.
+  bool AddFile(const std::string& name, std::string_view bytes);
+  // The same for a file written in pieces: |fill| hands its pieces to the
+  // writer it is given, in order.
+  bool AddFileInPieces(
+      const std::string& name,
+      const std::function<void(const std::function<void(std::string_view)>&)>& fill);
+  // Puts the temporary folder in place as Web/: the old Web/ is renamed
+  // aside, the new one renamed to Web, and the old one removed. False when
+  // a rename failed; the old Web/ is then back under its name.
+  bool Publish();
+
+  // The temporary folder, for the messages.
+  const std::string& temporary() const { return temporary_; }
+  // True when Publish left the old folder behind because it could not be
+  // removed; |left_behind| names it.
+  const std::string& left_behind() const { return left_behind_; }
+
+ private:
+  std::string temporary_;
+  std::string left_behind_;
+  bool published_ = false;
+};
+
+}  // namespace zrk
+
+#endif  // ZRK_WEB_WEB_FOLDER_H_

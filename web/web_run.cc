@@ -1,0 +1,207 @@
+#include "web/web_run.h"
+
+#include <string>
+#include <vector>
+
+#include "common/folder_lock.h"
+#include "common/periods.h"
+#include "main/transactions/gip_table.h"
+#include "master/master_file.h"
+#include "master/member_order.h"
+#include "web/index_page.h"
+#include "web/list_files.h"
+#include "web/member_history.h"
+#include "web/member_page.h"
+#include "web/page_style.h"
+#include "web/web_folder.h"
+#include "web/web_list.h"
+#include "web/web_text.h"
+
+namespace zrk {
+
+namespace {
+
+constexpr char kMembersFolder[] = "members";
+
+void ShowError(Console& console, const std::string& message) {
+  console.Bell();
+  console.EndLine();
+  console.PrintLine(" Error: " + message);
+}
+
+void ShowWarning(Console& console, const std::string& message) {
+  console.Bell();
+  console.EndLine();
+  console.PrintLine(" Warning: " + message);
+}
+
+// "1 member", "5 members".
+std::string Counted(size_t count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+std::string WithoutWarningMark(const std::string& error) {
+  return !error.empty() && error[0] == '*' ? error.substr(1) : error;
+}
+
+// Loads the Master |name| of |period|; false with the loader's message.
+bool LoadPeriod(const MasterOfPeriod& file, MemberTable& table,
+                std::string* message) {
+  RunState run;
+  run.input_period = static_cast<int16_t>(file.period);
+  run.input_master_name = file.name;
+  if (LoadMaster(table, run)) return true;
+  *message = WithoutWarningMark(run.error);
+  return false;
+}
+
+// The first duplicate ID of the table, sorted by ID here, or "".
+std::string DuplicateId(MemberTable& table) {
+  EnsureOrder(table, SortKey::kId);
+  for (int i = 2; i <= table.Count(); ++i) {
+    if (table.At(i - 1).id == table.At(i).id) return table.At(i).id;
+  }
+  return std::string();
+}
+
+// The history from every Master but the published one, oldest first, then
+// the published one. A Master that does not load is left out with a warning.
+void LoadHistory(Console& console, const std::vector<MasterOfPeriod>& files,
+                 const MemberTable& published, MemberHistory& history) {
+  MemberTable table;
+  for (size_t i = 0; i + 1 < files.size(); ++i) {
+    std::string message;
+    if (LoadPeriod(files[i], table, &message)) {
+      history.AddPeriod(files[i].period, table);
+    } else {
+      ShowWarning(console, files[i].name + " left out of the history:\r " + message);
+    }
+  }
+  history.AddPeriod(files.back().period, published);
+}
+
+// Loads the published Master and its games in progress; false after the
+// error has been shown.
+bool LoadPublished(Console& console, const MasterOfPeriod& file,
+                   MemberTable& members, GipTable& gips) {
+  std::string message;
+  if (!LoadPeriod(file, members, &message)) {
+    ShowError(console, message);
+    return false;
+  }
+  std::string duplicate = DuplicateId(members);
+  if (!duplicate.empty()) {
+    ShowError(console, "Duplicate ID " + duplicate + " on " + file.name);
+    return false;
+  }
+  RunState run;
+  run.input_period = static_cast<int16_t>(file.period);
+  run.input_gip_name = GipFileName(file.period);
+  run.sorted_member_count = static_cast<int16_t>(members.Count());
+  if (!LoadGipFile(members, gips, run)) {
+    ShowError(console, run.error);
+    return false;
+  }
+  return true;
+}
+
+// Writes every file of Web/ into the folder; false with the failing name.
+bool WriteFiles(const WebList& list, const MemberHistory& history,
+                const std::string& master_name, WebFolder& folder,
+                std::string* failed) {
+  auto add = [&](const std::string& name, std::string_view bytes) {
+    if (folder.AddFile(name, bytes)) return true;
+    *failed = std::string(kWebFolderName) + "/" + name;
+    return false;
+  };
+  if (!add("style.css", WithCrLf(StyleSheet())) ||
+      !add("index.html", IndexPage(list, master_name)) ||
+      !add("list.csv", ListCsv(list)) || !add("list.json", ListJson(list))) {
+    return false;
+  }
+  constexpr size_t kHistoryPiece = 1 << 20;
+  if (!folder.AddFileInPieces("history.csv", [&](const auto& write) {
+        WriteHistoryCsv(history, kHistoryPiece, write);
+      })) {
+    *failed = std::string(kWebFolderName) + "/history.csv";
+    return false;
+  }
+  if (!folder.AddFolder(kMembersFolder)) {
+    *failed = std::string(kWebFolderName) + "/" + kMembersFolder;
+    return false;
+  }
+  for (size_t i = 0; i < list.rows.size(); ++i) {
+    const ListRow& row = list.rows[i];
+    std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
+    if (!add(name, MemberPage(list, static_cast<int>(i), history))) return false;
+  }
+  return true;
+}
+
+bool Publish(Console& console, const WebList& list,
+             const MemberHistory& history, const std::string& master_name) {
+  WebFolder folder;
+  if (!folder.Begin()) {
+    ShowError(console, "Could not make a folder for the new pages in the "
+                       "working directory");
+    return false;
+  }
+  std::string failed;
+  if (!WriteFiles(list, history, master_name, folder, &failed)) {
+    ShowError(console, "Could not write " + failed + "\r Web/ left as it was");
+    return false;
+  }
+  if (!folder.Publish()) {
+    ShowError(console, "Could not put the new pages in place of Web/\r Web/ "
+                       "left as it was");
+    return false;
+  }
+  if (!folder.left_behind().empty()) {
+    ShowWarning(console, "The old pages could not be removed: delete " +
+                             folder.left_behind());
+  }
+  return true;
+}
+
+void PublishNewest(Console& console) {
+  std::vector<MasterOfPeriod> files = FindMasterFiles(".");
+  if (files.empty()) {
+    ShowError(console, "No Master file (ZRKM + period + .txt) in this folder");
+    return;
+  }
+  const MasterOfPeriod& newest = files.back();
+  console.PrintLine(" Publishing the ratings of " + PeriodTitle(newest.period) +
+                    " from " + newest.name);
+  MemberTable members;
+  GipTable gips;
+  if (!LoadPublished(console, newest, members, gips)) {
+    console.PrintLine(" Nothing written");
+    return;
+  }
+  MemberHistory history;
+  LoadHistory(console, files, members, history);
+  WebList list = MakeWebList(newest.period, members, gips, history);
+  if (!list.has_previous && newest.period > 1) {
+    ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
+                             " loaded: the change is left empty");
+  }
+  if (!Publish(console, list, history, newest.name)) return;
+  console.EndLine();
+  console.PrintLine(" Web/index.html written: " +
+                    Counted(list.rows.size(), "member") + ", " +
+                    Counted(history.periods().size(), "period") + " of history");
+}
+
+}  // namespace
+
+void RunWeb(Console& console) {
+  static constexpr std::string_view kFinalWait = " Done. Press Enter...";
+  console.ShowBanner("ZRKWeb", "Publish Rating Pages",
+                     " The rating list and every member's history as web pages");
+  FolderLock folder = LockWorkingFolder(console, kFinalWait);
+  PublishNewest(console);
+  console.EndLine();
+  console.WaitForEnter(kFinalWait);
+}
+
+}  // namespace zrk
