@@ -40,7 +40,8 @@ class ProgramEnd : public std::runtime_error {
 };
 
 // An end after the program's own final wait with a status other than 0 (a
-// working folder that another program holds). The window closes as after
+// working folder that another program holds, pages that were not
+// published). The window closes as after
 // every final wait.
 class EndAfterFinalWait : public std::runtime_error {
  public:
@@ -56,6 +57,7 @@ class EndAfterFinalWait : public std::runtime_error {
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitEndOfInput = 1;
 inline constexpr int kExitFolderInUse = 1;
+inline constexpr int kExitNothingPublished = 1;
 inline constexpr int kExitMessageWindow = 999;
 
 }  // namespace zrk

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/folder_lock.h"
 #include "common/periods.h"
 #include "main/transactions/gip_table.h"
@@ -163,11 +164,12 @@ bool Publish(Console& console, const WebList& list,
   return true;
 }
 
-void PublishNewest(Console& console) {
+// True when the pages were written and put in place.
+bool PublishNewest(Console& console) {
   std::vector<MasterOfPeriod> files = FindMasterFiles(".");
   if (files.empty()) {
     ShowError(console, "No Master file (ZRKM + period + .txt) in this folder");
-    return;
+    return false;
   }
   const MasterOfPeriod& newest = files.back();
   console.PrintLine(" Publishing the ratings of " + PeriodTitle(newest.period) +
@@ -176,7 +178,7 @@ void PublishNewest(Console& console) {
   GipTable gips;
   if (!LoadPublished(console, newest, members, gips)) {
     console.PrintLine(" Nothing written");
-    return;
+    return false;
   }
   MemberHistory history;
   LoadHistory(console, files, members, history);
@@ -185,11 +187,12 @@ void PublishNewest(Console& console) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
                              " loaded: the change is left empty");
   }
-  if (!Publish(console, list, history, newest.name)) return;
+  if (!Publish(console, list, history, newest.name)) return false;
   console.EndLine();
   console.PrintLine(" Web/index.html written: " +
                     Counted(list.rows.size(), "member") + ", " +
                     Counted(history.periods().size(), "period") + " of history");
+  return true;
 }
 
 }  // namespace
@@ -199,9 +202,12 @@ void RunWeb(Console& console) {
   console.ShowBanner("ZRKWeb", "Publish Rating Pages",
                      " The rating list and every member's history as web pages");
   FolderLock folder = LockWorkingFolder(console, kFinalWait);
-  PublishNewest(console);
+  const bool published = PublishNewest(console);
   console.EndLine();
   console.WaitForEnter(kFinalWait);
+  // A script that publishes the pages learns from the status whether they
+  // were: 1 when nothing was put in place.
+  if (!published) throw EndAfterFinalWait(kExitNothingPublished);
 }
 
 }  // namespace zrk

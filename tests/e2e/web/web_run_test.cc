@@ -145,6 +145,7 @@ TEST_F(WebRunTest, APublishedMasterThatDoesNotLoadWritesNothing) {
                 "\a\n Error: Data missing from record #0002 of zrkm0013.TXT\n"
                 " Data: \n (truncated)\n Nothing written\n" + kDone,
             result.out);
+  EXPECT_EQ(1, result.status);
   EXPECT_EQ(before, WebFiles(dir_));
 }
 
@@ -154,6 +155,7 @@ TEST_F(WebRunTest, AGipFileThatDoesNotLoadWritesNothing) {
   EXPECT_NE(std::string::npos,
             result.out.find(" Error: ID:   9999,9 in ZRKG0012.txt is not on Master\n"
                             " Nothing written\n"));
+  EXPECT_EQ(1, result.status);
   EXPECT_FALSE(dir_.Exists("Web/index.html"));
 }
 
@@ -184,6 +186,7 @@ TEST_F(WebRunTest, WhatStandsUnderTheNameWebStaysWhenItCannotBeReplaced) {
   EXPECT_NE(std::string::npos,
             result.out.find("\a\n Error: Could not put the new pages in place "
                             "of Web/\n Web/ left as it was\n"));
+  EXPECT_EQ(1, result.status);
   EXPECT_EQ("a file, not a folder", dir_.Read("Web"));
   EXPECT_TRUE(HiddenEntries(dir_).empty());
 }
@@ -195,7 +198,7 @@ TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
                 "\a\n Error: No Master file (ZRKM + period + .txt) in this folder\n" +
                 kDone,
             result.out);
-  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(1, result.status);
 }
 
 // The disk fills up at every size in turn while Web/ is written: each
@@ -213,6 +216,7 @@ TEST_F(WebRunTest, AFullDiskWhileWritingLeavesTheOldWebWhole) {
     ProgramResult result = RunLimited("ZRKWeb", dir_, "", limit, false);
     if (result.out.find("Web/index.html written") != std::string::npos) break;
     ASSERT_TRUE(std::regex_search(result.out, failed)) << limit << result.out;
+    EXPECT_EQ(1, result.status) << limit;
     ++failures;
     EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
     EXPECT_TRUE(HiddenEntries(dir_).empty()) << limit;
