@@ -6,22 +6,15 @@
 #include "web/member_history.h"
 #include "web/member_page.h"
 #include "web/web_list.h"
+#include "support/text_counts.h"
 #include "web_fixture.h"
 
 namespace zrk {
 namespace {
 
+using testing::Count;
 using testing::MakeMember;
 using testing::TableOf;
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + part.size())) {
-    ++n;
-  }
-  return n;
-}
 
 // A member provisional for two periods, established for the third, away
 // in the fourth and back in the fifth, against an opponent whose name holds

@@ -10,6 +10,7 @@
 #include "e2e/web/web_scenario.h"
 #include "support/program_runner.h"
 #include "support/scratch_dir.h"
+#include "support/text_counts.h"
 
 namespace zrk::testing {
 namespace {
@@ -20,15 +21,6 @@ constexpr char kBanner[] =
 
 ProgramResult RunWeb(const ScratchDir& dir) {
   return RunProgramIn("ZRKWeb", dir.path(), "");
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos;
-       at = text.find(part, at + part.size())) {
-    ++n;
-  }
-  return n;
 }
 
 // The names of the working folder that begin with ".": temporaries.
