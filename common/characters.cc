@@ -104,8 +104,8 @@ Character CharacterAt(std::string_view text, size_t at) {
   return Character{code, rule.size, true};
 }
 
-
 size_t CharacterCount(std::string_view text) {
+  if (IsAscii(text)) return text.size();
   size_t count = 0;
   for (size_t at = 0; at < text.size(); ++count) {
     at += CharacterAt(text, at).size;

@@ -41,8 +41,7 @@ class ProgramEnd : public std::runtime_error {
 
 // An end after the program's own final wait with a status other than 0 (a
 // working folder that another program holds, pages that were not
-// published). The window closes as after
-// every final wait.
+// published). The window closes as after every final wait.
 class EndAfterFinalWait : public std::runtime_error {
  public:
   explicit EndAfterFinalWait(int status)

@@ -14,6 +14,8 @@ namespace zrk {
 // otherwise, folder by folder, an entry of the same folder whose name
 // differs only in letter case; otherwise |path| itself.
 std::string ResolveName(const std::string& path);
+// True when two file names differ at most in the letter case of a to z.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 // True when |path| (or a letter-case variant) names an existing entry that
 // can be opened for reading as a file.

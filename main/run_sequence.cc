@@ -43,16 +43,12 @@ bool SortAndCheckIds(Run& run) {
   if (members.Count() <= 0) return true;
   members.sort_key = SortKey::kId;
   SortMembers(1, members.Count(), members);
-  int sorted = std::min<int>(run.state.sorted_member_count, members.Count());
-  for (int i = 2; i <= sorted; ++i) {
-    if (members.At(i - 1).id == members.At(i).id) {
-      run.state.error = "Duplicate ID " + members.At(i).id + " on " +
-                        run.state.input_master_name;
-      ReportRunError(run.console, run.state);
-      return false;
-    }
-  }
-  return true;
+  const std::string shared = SharedId(members, run.state.sorted_member_count);
+  if (shared.empty()) return true;
+  run.state.error =
+      "Duplicate ID " + shared + " on " + run.state.input_master_name;
+  ReportRunError(run.console, run.state);
+  return false;
 }
 
 // The work copy carries the batch lines with their error notes; the batch

@@ -371,6 +371,14 @@ bool FindLinear(const MemberTable& table, int first, int last,
   return false;
 }
 
+std::string SharedId(const MemberTable& table, int sorted_count) {
+  const int sorted = std::min(sorted_count, table.Count());
+  for (int i = 2; i <= sorted; ++i) {
+    if (table.At(i - 1).id == table.At(i).id) return table.At(i).id;
+  }
+  return std::string();
+}
+
 bool FindMember(const MemberTable& table, const RunState& run,
                 std::string_view id, int* position) {
   const int sorted = run.sorted_member_count;

@@ -3,6 +3,7 @@
 #define ZRK_MASTER_MEMBER_ORDER_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "master/member.h"
@@ -38,6 +39,10 @@ bool FindSorted(const MemberTable& table, int sorted_count,
 // The first position from first to last whose ID equals |id|.
 bool FindLinear(const MemberTable& table, int first, int last,
                 std::string_view id, int* position);
+// The first ID that two members among positions 1..sorted_count hold, or
+// "" when every ID there is a member's own. REQUIRES: those positions are
+// in ID order.
+std::string SharedId(const MemberTable& table, int sorted_count);
 // FindSorted over the sorted part, then FindLinear over the members
 // appended since.
 bool FindMember(const MemberTable& table, const RunState& run,

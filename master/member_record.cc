@@ -38,41 +38,6 @@ void TrimRightIfBlankEnd(std::string& text) {
   if (!text.empty() && text.back() == ' ') TrimRight(text);
 }
 
-// ShortNameView for a name beyond ASCII: the same cuts, with positions
-// and lengths counted in displayed columns and the accented capitals taken
-// as capitals.
-std::string_view ShortNameByColumns(std::string_view name, size_t w,
-                                    bool cut_at_parenthesis) {
-  if (DisplayWidth(name) <= w && name.find(" [") == std::string_view::npos) {
-    return name;
-  }
-  std::string_view copy =
-      NameWithoutId2View(CutToBytes(name, static_cast<size_t>(kMaxShortText)));
-  auto column_of = [&copy](size_t at) {
-    return DisplayWidth(copy.substr(0, at)) + 1;
-  };
-  if (cut_at_parenthesis) {
-    size_t open = copy.find('(');
-    if (open != std::string_view::npos) {
-      size_t close = copy.find(')');
-      bool close_too_late =
-          close == std::string_view::npos || column_of(close) > w;
-      if (close_too_late && column_of(open) >= w / 2) {
-        copy = copy.substr(0, open);
-      }
-    }
-  }
-  if (DisplayWidth(copy) > w) {
-    copy = CutToColumns(copy, w);
-    while (CharacterCount(copy) > 1 &&
-           !IsCapitalLetter(CharacterAt(copy, LastCharacterStart(copy)))) {
-      copy = copy.substr(0, LastCharacterStart(copy));
-    }
-    if (DisplayWidth(copy) < 8) return CutToColumns(name, w);
-  }
-  return copy;
-}
-
 }  // namespace
 
 void AlignId(std::string& id) {
@@ -140,27 +105,36 @@ std::string_view ShortNameView(std::string_view name, int width,
   if (name.size() <= w && name.find(" [") == std::string_view::npos) {
     return name;
   }
-  if (!IsAscii(name)) return ShortNameByColumns(name, w, cut_at_parenthesis);
   // Every cut below keeps the front of the name, so the short name is a
-  // front part of it.
-  std::string_view copy = NameWithoutId2View(
-      name.substr(0, std::min<size_t>(name.size(), kMaxShortText)));
+  // front part of it. Positions and lengths are counted in shown columns,
+  // and an accented capital is a capital.
+  std::string_view copy =
+      NameWithoutId2View(CutToBytes(name, static_cast<size_t>(kMaxShortText)));
+  auto column_of = [&copy](size_t at) {
+    return DisplayWidth(copy.substr(0, at)) + 1;
+  };
   if (cut_at_parenthesis) {
     // A remark in parentheses that would not close within the column goes,
     // unless it starts so early that too little of the name would be left.
     size_t open = copy.find('(');
     if (open != std::string_view::npos) {
       size_t close = copy.find(')');
-      bool close_too_late = close == std::string_view::npos || close + 1 > w;
-      if (close_too_late && open + 1 >= w / 2) copy = copy.substr(0, open);
+      bool close_too_late =
+          close == std::string_view::npos || column_of(close) > w;
+      if (close_too_late && column_of(open) >= w / 2) {
+        copy = copy.substr(0, open);
+      }
     }
   }
-  if (copy.size() > w) {
+  if (DisplayWidth(copy) > w) {
     // Cut at the column, then drop what follows the last capital letter
     // (a comma, a blank, an initial's full stop) so the name ends cleanly.
-    copy = copy.substr(0, w);
-    while (copy.size() > 1 && !IsUpper(copy.back())) copy.remove_suffix(1);
-    if (copy.size() < 8) return name.substr(0, w);
+    copy = CutToColumns(copy, w);
+    while (CharacterCount(copy) > 1 &&
+           !IsCapitalLetter(CharacterAt(copy, LastCharacterStart(copy)))) {
+      copy = copy.substr(0, LastCharacterStart(copy));
+    }
+    if (DisplayWidth(copy) < 8) return CutToColumns(name, w);
   }
   return copy;
 }

@@ -6,22 +6,13 @@
 #include <algorithm>
 #include <map>
 
+#include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
 
 namespace zrk {
 
 namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  }
-  return true;
-}
 
 // The period of a Master file name, or 0 for any other name.
 int MasterPeriodOf(std::string_view name) {

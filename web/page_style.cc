@@ -34,7 +34,8 @@ table { border-collapse: collapse; width: 100%; font-variant-numeric: tabular-nu
 th, td { padding: .35rem .5rem; text-align: left; border-bottom: 1px solid var(--line); white-space: nowrap; }
 td.name { white-space: normal; min-width: 9rem; }
 th { font-size: .85rem; color: var(--muted); font-weight: 600; background: var(--paper); }
-thead th { position: sticky; top: 0; z-index: 1; border-bottom: 2px solid var(--line); }
+thead th { border-bottom: 2px solid var(--line); }
+#list thead th { position: sticky; top: 0; z-index: 1; }
 th.num, td.num { text-align: right; }
 tbody tr:nth-child(even) { background: #fafbfc; }
 tr.group th { background: var(--band); color: var(--ink); font-size: .9rem; }

@@ -1,8 +1,10 @@
 #include "web/web_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -27,9 +29,26 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void RemoveTree(const std::string& path) {
   std::error_code error;
   std::filesystem::remove_all(path, error);
+}
+
+// Lets the two folders change places in one step, where the system can.
+bool SwapFolders(const std::string& a, const std::string& b) {
+#ifdef RENAME_EXCHANGE
+  return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) ==
+         0;
+#else
+  (void)a;
+  (void)b;
+  return false;
+#endif
 }
 
 }  // namespace
@@ -64,6 +83,17 @@ bool WebFolder::AddFileInPieces(
 
 bool WebFolder::Publish() {
   std::string old = ResolveName(kWebFolderName);
+  // The old pages under the very name change places with the new ones in
+  // one step, so there is no moment without Web/; the temporary name then
+  // holds the old pages.
+  if (old == kWebFolderName && IsFolder(old) && SwapFolders(temporary_, old)) {
+    published_ = true;
+    RemoveTree(temporary_);
+    if (Exists(temporary_)) left_behind_ = temporary_;
+    return true;
+  }
+  // Elsewhere, or for another spelling of the name: the old folder is
+  // renamed aside, then the new one put in its place.
   std::string aside;
   if (Exists(old)) {
     aside = MakeUniqueFolder(std::string(".") + kWebFolderName + ".old.XXXXXX");

@@ -35,9 +35,10 @@ class WebFolder {
   bool AddFileInPieces(
       const std::string& name,
       const std::function<void(const std::function<void(std::string_view)>&)>& fill);
-  // Puts the temporary folder in place as Web/: the old Web/ is renamed
-  // aside, the new one renamed to Web, and the old one removed. False when
-  // a rename failed; the old Web/ is then back under its name.
+  // Puts the temporary folder in place as Web/: the two folders change
+  // places in one step where the system can (else the old Web/ is renamed
+  // aside and the new one renamed to Web), and the old one is removed.
+  // False when a rename failed; the old Web/ is then back under its name.
   bool Publish();
 
   // The temporary folder, for the messages.

@@ -102,12 +102,9 @@ std::string PeriodTitle(int period) {
 }
 
 void AppendPeriodTitle(std::string& out, int period) {
-  static constexpr std::string_view kMonths[] = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
   if (period < 1) return;
   YearMonth ym = YearMonthOf(period);
-  out += kMonths[ym.month - 1];
+  out += MonthName(ym.month);
   out += ' ';
   AppendNumber(out, ym.year);
 }

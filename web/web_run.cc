@@ -56,15 +56,6 @@ bool LoadPeriod(const MasterOfPeriod& file, MemberTable& table,
   return false;
 }
 
-// The first duplicate ID of the table, sorted by ID here, or "".
-std::string DuplicateId(MemberTable& table) {
-  EnsureOrder(table, SortKey::kId);
-  for (int i = 2; i <= table.Count(); ++i) {
-    if (table.At(i - 1).id == table.At(i).id) return table.At(i).id;
-  }
-  return std::string();
-}
-
 // The history from every Master but the published one, oldest first, then
 // the published one. A Master that does not load is left out with a warning.
 void LoadHistory(Console& console, const std::vector<MasterOfPeriod>& files,
@@ -90,7 +81,9 @@ bool LoadPublished(Console& console, const MasterOfPeriod& file,
     ShowError(console, message);
     return false;
   }
-  std::string duplicate = DuplicateId(members);
+  // Two members of one ID would share one page.
+  EnsureOrder(members, SortKey::kId);
+  std::string duplicate = SharedId(members, members.Count());
   if (!duplicate.empty()) {
     ShowError(console, "Duplicate ID " + duplicate + " on " + file.name);
     return false;

@@ -26,22 +26,12 @@ std::string Padded(const std::string& text, int width) {
   return PadToColumns(text, static_cast<size_t>(width));
 }
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
 // Cuts a short name to 12 characters; a word that would be split shrinks to
 // its capital, so a long given name becomes its initial. Characters are
 // counted as they are shown: an accented letter is one, its capital a
 // capital.
 std::string CutShortName(const std::string& name) {
   const size_t width = static_cast<size_t>(kShortNameWidth);
-  if (IsAscii(name)) {
-    if (name.size() > width && name[width - 1] != ' ' && name[width] != ' ') {
-      for (size_t i = width; i >= 5; --i) {
-        if (IsCapital(name[i - 1])) return name.substr(0, i);
-      }
-    }
-    return name.substr(0, std::min(name.size(), width));
-  }
   // Where each shown column of the name ends, in bytes.
   std::vector<size_t> ends;
   for (size_t n = 1; n <= width + 1; ++n) {

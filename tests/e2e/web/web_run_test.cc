@@ -172,6 +172,23 @@ TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
   EXPECT_NE(old_web, WebFiles(dir_));
 }
 
+// The old pages give way whole, whether they stand under the name Web or
+// under another spelling of it, and nothing of them stays beside the new.
+TEST_F(WebRunTest, TheOldPagesGiveWayWholeUnderEitherSpelling) {
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  const std::map<std::string, std::string> pages = WebFiles(dir_);
+  dir_.Write("Web/stale.html", "old");
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_EQ(pages, WebFiles(dir_));
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
+  std::filesystem::rename(dir_.PathOf("Web"), dir_.PathOf("web"));
+  dir_.Write("web/stale.html", "old");
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_EQ(pages, WebFiles(dir_));
+  EXPECT_FALSE(dir_.Exists("web"));
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
 TEST_F(WebRunTest, WhatStandsUnderTheNameWebStaysWhenItCannotBeReplaced) {
   dir_.Write("Web", "a file, not a folder");
   ProgramResult result = RunWeb(dir_);
