@@ -41,6 +41,25 @@ wait_for() {
   screen | grep .
   exit 1
 }
+# Today's period, as the programs offer it without a control file:
+# (year - 1995) * 12 + month.
+today_period() {
+  printf '%04d' $(( ($(date +%Y) - 1995) * 12 + 10#$(date +%m) ))
+}
+# Waits for a line that shows today's period in place of PPPP; a run that
+# crosses midnight at the end of a month may show the period of either day.
+wait_for_period() {
+  local before=$1 text=$2
+  for _ in $(seq 100); do
+    for p in "$before" "$(today_period)"; do
+      screen | grep -qF -- "${text//PPPP/$p}" && { shown=$p; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "waited in vain for: $text (period $before)"
+  screen | grep .
+  exit 1
+}
 # The exit status goes through a file: tmux cannot always tell it (a
 # sanitizer build starts its program anew under the same process).
 start() {
@@ -60,24 +79,27 @@ ended_cleanly() {
 
 # ZRKMain without a control file: the warning rings the bell; " 5", a
 # backspace and "1" give batch 01.
+period=$(today_period)
 start ZRKMain
 wait_for " ZRKMain 1.0  Main Ratings process"
-wait_for " > 01 T 0384  <--defaults"
+wait_for_period "$period" " > 01 T PPPP  <--defaults"
 [ "$(T display -p -t zrk:1 '#{window_bell_flag}')" = 1 ] || fail "no bell for the warning"
 screen | grep -qF " Warning: Control file ZRKCtrl.txt missing or corrupted. One will be created." \
   || fail "the warning is not on the screen"
 T send-keys -t zrk:1 ' 5' BSpace '1' Enter
 wait_for " Done. Press Enter..."
 screen | grep -A3 -F " > bb * pppp" > "$work/underwrite"
-printf '%s\n' " > bb * pppp" " > 01 T 0384  <--defaults" " >  1" "   01 T 0384" \
+printf '%s\n' " > bb * pppp" " > 01 T $shown  <--defaults" " >  1" "   01 T $shown" \
   | diff - "$work/underwrite" || fail "the underwrite prompt does not line up"
 T send-keys -t zrk:1 Enter
 ended_cleanly ZRKMain
 
 # ZRKUtil: the menu clears the screen every time it is drawn.
+period=$(today_period)
 start ZRKUtil
-wait_for " > 0384  <--defaults"
-T send-keys -t zrk:1 Enter
+wait_for_period "$period" " > PPPP  <--defaults"
+# The pool's Master is December 2026's, whatever today's period.
+T send-keys -t zrk:1 '0384' Enter
 wait_for " Options Menu"
 T send-keys -t zrk:1 '7' Enter
 sleep 0.5
@@ -103,8 +125,9 @@ ended_cleanly ZRKPrep
 # One program at a time: ZRKUtil waits at its period question in window 1;
 # ZRKMain started in window 2 in the same folder rings the bell, says why it
 # cannot work, waits for Enter, ends with status 1 and changes no file.
+period=$(today_period)
 start ZRKUtil
-wait_for " > 0384  <--defaults"
+wait_for_period "$period" " > PPPP  <--defaults"
 sums() { (cd "$work/pool" && find . -type f -exec md5sum {} + | sort); }
 sums > "$work/sums.before"
 T new-window -d -t zrk:2 -c "$work/pool" "'$build/ZRKMain'; echo \$? > '$work/status2'"
@@ -124,7 +147,7 @@ done
 [ "$(cat "$work/status2" 2>/dev/null)" = 1 ] || fail "the refused program did not end with status 1"
 T kill-window -t zrk:2
 sums | diff "$work/sums.before" - || fail "the refused program changed the folder"
-T send-keys -t zrk:1 Enter
+T send-keys -t zrk:1 '0384' Enter
 wait_for " Options Menu"
 T send-keys -t zrk:1 '9' Enter
 wait_for " Done. Press Enter..."
