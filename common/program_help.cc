@@ -29,7 +29,8 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "Writes:  ZRKCtrl.txt and its backup ZRKCtrl.bak; the work copy\n"
      "         ZRKWork1.txt and the error notes in the batch being worked;\n"
      "         the proof report RptMMMbb.txt (run type T); the next period's\n"
-     "         ZRKMnnnn.txt and ZRKGnnnn.txt and RptRate.txt (run type F)\n"},
+     "         ZRKMnnnn.txt and ZRKGnnnn.txt, the period's rated games\n"
+     "         ZRKRnnnn.txt and RptRate.txt (run type F)\n"},
     {"ZRKPrep", "Prepare Formatted Transactions",
      "Turns a file of free-formatted game reports into the next batch file\n"
      "for ZRKMain, finding each reported player by matching the name against\n"

@@ -59,7 +59,8 @@ TEST(ProgramHelpTest, NamesTheFolderAndTheFilesOfEachProgram) {
   } cases[] = {
       {"ZRKMain",
        {"ZRKCtrl.txt", "ZRKCtrl.bak", "ZRKMnnnn.txt", "ZRKGnnnn.txt",
-        "MMMbb.txt", "Hdrs", "ZRKWork1.txt", "RptMMMbb.txt", "RptRate.txt"}},
+        "MMMbb.txt", "Hdrs", "ZRKWork1.txt", "RptMMMbb.txt", "RptRate.txt",
+        "ZRKRnnnn.txt"}},
       {"ZRKPrep",
        {"ZRKParm.txt", "ZRKCtrl.txt", "ZRKMnnnn.txt", "ZRKLearn.txt",
         "~QTWTEMP.TMP", "MMMbb.txt"}},
