@@ -130,7 +130,8 @@ void AppendGames(std::string& out, const WebList& list, const ListRow& row) {
 
 }  // namespace
 
-std::string MemberPage(const WebList& list, int index, const MemberHistory& history) {
+std::string MemberPage(const WebList& list, int index,
+                       const MemberHistory& history, const MemberGames& games) {
   const ListRow& row = list.rows[static_cast<size_t>(index)];
   std::string out;
   size_t points = row.history >= 0 ? history.PointsOf(row.history).size() : 0;
@@ -143,6 +144,7 @@ std::string MemberPage(const WebList& list, int index, const MemberHistory& hist
   AppendPageStart(out, row.shown_name, subtitle, "../");
   AppendFacts(out, list, index);
   if (row.history >= 0) AppendHistory(out, row, history);
+  games.Append(out, row);
   AppendGames(out, list, row);
   AppendPageEnd(out, "<a href=\"../index.html\">Back to the rating list</a>");
   return out;

@@ -37,6 +37,12 @@ std::string IdWithoutBlanks(std::string_view id) {
   return out;
 }
 
+std::string_view IdWithoutEndBlanks(std::string_view id) {
+  size_t first = id.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string_view();
+  return id.substr(first, id.find_last_not_of(' ') - first + 1);
+}
+
 std::string MemberPageName(std::string_view id) {
   std::string name;
   AppendEncoded(name, WithoutLeadingBlanks(id));

@@ -9,8 +9,11 @@
 #include "main/transactions/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
+#include "web/game_record.h"
+#include "web/games_csv.h"
 #include "web/index_page.h"
 #include "web/list_files.h"
+#include "web/member_games.h"
 #include "web/member_history.h"
 #include "web/member_page.h"
 #include "web/page_style.h"
@@ -99,10 +102,19 @@ bool LoadPublished(Console& console, const MasterOfPeriod& file,
   return true;
 }
 
+// The games of every ledger of the folder. A ledger, or a line of one, that
+// does not read is left out with a warning.
+void LoadGames(Console& console, const MemberHistory& history,
+               GameRecord& record) {
+  std::vector<std::string> warnings;
+  LoadGameRecord(FindLedgerFiles("."), history, record, &warnings);
+  for (const std::string& warning : warnings) ShowWarning(console, warning);
+}
+
 // Writes every file of Web/ into the folder; false with the failing name.
 bool WriteFiles(const WebList& list, const MemberHistory& history,
-                const std::string& master_name, WebFolder& folder,
-                std::string* failed) {
+                const GameRecord& record, const std::string& master_name,
+                WebFolder& folder, std::string* failed) {
   auto add = [&](const std::string& name, std::string_view bytes) {
     if (folder.AddFile(name, bytes)) return true;
     *failed = std::string(kWebFolderName) + "/" + name;
@@ -120,20 +132,30 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
     *failed = std::string(kWebFolderName) + "/history.csv";
     return false;
   }
+  if (!folder.AddFileInPieces("games.csv", [&](const auto& write) {
+        WriteGamesCsv(record, history, kHistoryPiece, write);
+      })) {
+    *failed = std::string(kWebFolderName) + "/games.csv";
+    return false;
+  }
   if (!folder.AddFolder(kMembersFolder)) {
     *failed = std::string(kWebFolderName) + "/" + kMembersFolder;
     return false;
   }
+  const MemberGames games(record, list, history);
   for (size_t i = 0; i < list.rows.size(); ++i) {
     const ListRow& row = list.rows[i];
     std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
-    if (!add(name, MemberPage(list, static_cast<int>(i), history))) return false;
+    if (!add(name, MemberPage(list, static_cast<int>(i), history, games))) {
+      return false;
+    }
   }
   return true;
 }
 
 bool Publish(Console& console, const WebList& list,
-             const MemberHistory& history, const std::string& master_name) {
+             const MemberHistory& history, const GameRecord& record,
+             const std::string& master_name) {
   WebFolder folder;
   if (!folder.Begin()) {
     ShowError(console, "Could not make a folder for the new pages in the "
@@ -141,7 +163,7 @@ bool Publish(Console& console, const WebList& list,
     return false;
   }
   std::string failed;
-  if (!WriteFiles(list, history, master_name, folder, &failed)) {
+  if (!WriteFiles(list, history, record, master_name, folder, &failed)) {
     ShowError(console, "Could not write " + failed + "\r Web/ left as it was");
     return false;
   }
@@ -175,12 +197,14 @@ bool PublishNewest(Console& console) {
   }
   MemberHistory history;
   LoadHistory(console, files, members, history);
+  GameRecord record;
+  LoadGames(console, history, record);
   WebList list = MakeWebList(newest.period, members, gips, history);
   if (!list.has_previous && newest.period > 1) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
                              " loaded: the change is left empty");
   }
-  if (!Publish(console, list, history, newest.name)) return false;
+  if (!Publish(console, list, history, record, newest.name)) return false;
   console.EndLine();
   console.PrintLine(" Web/index.html written: " +
                     Counted(list.rows.size(), "member") + ", " +

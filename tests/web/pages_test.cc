@@ -41,11 +41,13 @@ class PagesTest : public ::testing::Test {
   MemberTable now_;
   MemberHistory history_;
   WebList list_;
+  GameRecord record_;  // no ledger
 };
 
 TEST_F(PagesTest, MemberPageHasOneChartPointPerPeriodProvisionalMarkedApart) {
   ASSERT_EQ("2000,2", list_.rows[0].id);
-  std::string page = MemberPage(list_, 0, history_);
+  std::string page =
+      MemberPage(list_, 0, history_, MemberGames(record_, list_, history_));
   EXPECT_EQ(4, Count(page, "<circle class=\"pt"));
   EXPECT_EQ(2, Count(page, "<circle class=\"pt prov\""));
   // The line breaks where the member was away: two pieces.
@@ -61,7 +63,8 @@ TEST_F(PagesTest, NamesFromTheMasterNeverBecomeMarkup) {
   std::string index = IndexPage(list_, "ZRKM0005.txt");
   EXPECT_EQ(std::string::npos, index.find("<B>"));
   EXPECT_NE(std::string::npos, index.find("&lt;B&gt;&amp;&quot;X&quot;"));
-  std::string page = MemberPage(list_, 1, history_);
+  std::string page =
+      MemberPage(list_, 1, history_, MemberGames(record_, list_, history_));
   EXPECT_NE(std::string::npos, page.find("<title>&lt;B&gt;&amp;&quot;X&quot;</title>"));
   EXPECT_NE(std::string::npos, page.find("In the Master: &lt;B&gt;&amp;&quot;X&quot; [2,2]"));
 }

@@ -123,8 +123,8 @@ std::string Points(int half_points) {
   return std::to_string(half_points / 2) + (half_points % 2 ? ".5" : ".0");
 }
 
-// Part 4 as the ledger gives it: each pair's points (the players' order
-// decided by the points, else by name), and its forfeit mark.
+// The report's part 4 as the ledger gives it: each pair's points (the players'
+// order decided by the points, else by name), and its forfeit mark.
 using PairLine =
     std::tuple<std::string, std::string, std::string, std::string, bool>;
 
@@ -176,9 +176,9 @@ std::multiset<PairLine> PairsOfReport(const std::string& report) {
   return lines;
 }
 
-// Report 5 as the ledger gives it: each player's name, points for and
-// against, rating before the first game (1500 for a stored 0) and after
-// the last.
+// The report's part 5 as the ledger gives it: each player's name, points for
+// and against, rating before the first game (1500 for a stored 0) and after the
+// last.
 using ChangeLine = std::tuple<std::string, std::string, std::string, int, int>;
 
 std::multiset<ChangeLine> ChangesOfLedger(
@@ -337,6 +337,25 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   }
   EXPECT_EQ(master, pool_.Read("MCpy0385.txt"));
   ExpectFile("ZRKList.txt");
+
+  // ZRKWeb publishes January with December's games from the ledger: on
+  // Karen Thompson's page her win against Donna Webb, Webb's page linked;
+  // games.csv holds the ten games.
+  Run("ZRKWeb", "");
+  std::string page = pool_.Read("Web/members/2354-6.html");
+  size_t december = page.find("<h3>December 2026</h3>");
+  ASSERT_NE(std::string::npos, december);
+  EXPECT_NE(std::string::npos,
+            page.find("<a href=\"1018-6.html\">WEBB, DONNA C</a></td>"
+                      "<td>White</td><td>won</td><td class=\"num\">1821</td>"
+                      "<td class=\"num\">1705</td><td class=\"num\">1726</td>",
+                      december));
+  std::string games = pool_.Read("Web/games.csv");
+  EXPECT_EQ(11u,
+            static_cast<size_t>(std::count(games.begin(), games.end(), '\n')));
+  EXPECT_NE(std::string::npos,
+            games.find("\n384,2,C42,\"6250,3\",\"BOOTH, KEVIN L\",\"1936,3\","
+                       "\"CROSS, KENNETH L\",1-0,N,1609,1624,1582,1567\r\n"));
 }
 
 }  // namespace
