@@ -59,11 +59,12 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "with the rating history over every Master of the folder. It asks no\n"
      "question, so it can be run from a script.\n"
      "\n"
-     "Reads:   every Master ZRKMnnnn.txt of the folder, and the games in\n"
-     "         progress ZRKGnnnn.txt of the newest period\n"
+     "Reads:   every Master ZRKMnnnn.txt and every ledger of rated games\n"
+     "         ZRKRnnnn.txt of the folder, and the games in progress\n"
+     "         ZRKGnnnn.txt of the newest period\n"
      "Writes:  the folder Web (index.html, one page per member, list.csv,\n"
-     "         list.json, history.csv), built under a temporary name and put\n"
-     "         in place of the old one as a whole\n"},
+     "         list.json, history.csv, games.csv), built under a temporary\n"
+     "         name and put in place of the old one as a whole\n"},
 }};
 
 constexpr std::string_view kFolderNote =

@@ -67,7 +67,9 @@ TEST(ProgramHelpTest, NamesTheFolderAndTheFilesOfEachProgram) {
       {"ZRKUtil",
        {"ZRKCtrl.txt", "ZRKMnnnn.txt", "MCpynnnn.txt", "ZRKList.txt",
         "MMMbb.BAK", "MMM01.txt"}},
-      {"ZRKWeb", {"ZRKMnnnn.txt", "ZRKGnnnn.txt", "Web", "list.csv"}},
+      {"ZRKWeb",
+       {"ZRKMnnnn.txt", "ZRKRnnnn.txt", "ZRKGnnnn.txt", "Web", "list.csv",
+        "games.csv"}},
   };
   for (const auto& c : cases) {
     std::string help = ProgramHelp(c.program);
