@@ -1,5 +1,6 @@
 #include "master/ledger_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/files.h"
@@ -46,8 +47,8 @@ void PutPlayer(const LedgerPlayer& player, int block, std::string& line) {
       Flag(player.provisional);
 }
 
-std::string Field(std::string_view line, int first, int width) {
-  return TrimRightCopy(Columns(line, first, first + width - 1));
+std::string_view Field(std::string_view line, int first, int width) {
+  return TrimmedColumns(line, first, first + width - 1);
 }
 
 // A Y or N column; false for anything else.
@@ -60,12 +61,14 @@ bool ReadFlag(std::string_view line, int column, bool* value) {
 // A signed 16-bit number in its six columns: blanks around it, an optional
 // minus sign and digits.
 bool ReadSigned(std::string_view line, int column, int16_t* value) {
-  std::string text = Field(line, column, kNumberWidth);
-  TrimLeft(text);
-  std::string_view digits = text;
-  if (!digits.empty() && digits[0] == '-') digits.remove_prefix(1);
+  std::string_view digits = Field(line, column, kNumberWidth);
+  digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(' ')));
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.remove_prefix(1);
   if (!AllDigits(digits)) return false;
-  int32_t number = IntOf(text);
+  int32_t number = 0;  // at most six digits: no overflow
+  for (char c : digits) number = number * 10 + (c - '0');
+  if (negative) number = -number;
   if (number < std::numeric_limits<int16_t>::min() ||
       number > std::numeric_limits<int16_t>::max()) {
     return false;
@@ -76,9 +79,9 @@ bool ReadSigned(std::string_view line, int column, int16_t* value) {
 
 bool ReadPlayer(std::string_view line, int block, int name_column,
                 LedgerPlayer* player, std::string* reason) {
-  player->id = Field(line, block + kIdOffset, kMaxIdLength);
+  player->id.assign(Field(line, block + kIdOffset, kMaxIdLength));
   AlignId(player->id);
-  player->name = Field(line, name_column, kNameWidth);
+  player->name.assign(Field(line, name_column, kNameWidth));
   StdPStr(player->name);
   if (!ReadSigned(line, block + kBeforeOffset, &player->before) ||
       !ReadSigned(line, block + kAfterOffset, &player->after)) {
@@ -125,15 +128,15 @@ bool ParseLedgerLine(std::string_view raw_line, LedgerGame* game,
     *reason = "too short";
     return false;
   }
-  std::string batch = Columns(line, kBatchColumn, kBatchWidth);
-  int32_t batch_number = IntOf(batch);
-  if (!AllDigits(batch) || batch_number < 1 || batch_number > 99) {
+  std::string_view batch = line.substr(kBatchColumn - 1, kBatchWidth);
+  const int batch_number =
+      AllDigits(batch) ? (batch[0] - '0') * 10 + (batch[1] - '0') : 0;
+  if (batch_number < 1 || batch_number > 99) {
     *reason = "batch number invalid";
     return false;
   }
   game->batch = static_cast<uint8_t>(batch_number);
-  game->section =
-      Columns(line, kSectionColumn, kSectionColumn + kSectionWidth - 1);
+  game->section.assign(line.substr(kSectionColumn - 1, kSectionWidth));
   char result = line[kResultColumn - 1];
   if (result < '1' || result > '3') {
     *reason = "result code invalid";

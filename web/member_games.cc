@@ -68,15 +68,23 @@ std::vector<GameOfMember> GamesOfMember(const GameRecord& record, int member) {
 
 std::vector<HeadToHead> HeadToHeadOf(const std::vector<GameOfMember>& games,
                                      const MemberHistory& history) {
-  std::map<int, HeadToHead> by_opponent;
-  for (const GameOfMember& game : games) {
-    HeadToHead& h = by_opponent[game.opponent];
-    h.opponent = game.opponent;
-    ++h.games;
-    ++(game.score > 0 ? h.won : game.score < 0 ? h.lost : h.drawn);
-  }
+  std::vector<const GameOfMember*> by_opponent;
+  by_opponent.reserve(games.size());
+  for (const GameOfMember& game : games) by_opponent.push_back(&game);
+  std::stable_sort(by_opponent.begin(), by_opponent.end(),
+                   [](const GameOfMember* a, const GameOfMember* b) {
+                     return a->opponent < b->opponent;
+                   });
   std::vector<HeadToHead> table;
-  for (const auto& [opponent, h] : by_opponent) table.push_back(h);
+  for (const GameOfMember* game : by_opponent) {
+    if (table.empty() || table.back().opponent != game->opponent) {
+      table.push_back({game->opponent, 0, 0, 0, 0, 0});
+    }
+    HeadToHead& h = table.back();
+    h.name = game->opponent_name;  // that of the last game
+    ++h.games;
+    ++(game->score > 0 ? h.won : game->score < 0 ? h.lost : h.drawn);
+  }
   const std::vector<std::string>& ids = history.ids();
   std::sort(table.begin(), table.end(),
             [&](const HeadToHead& a, const HeadToHead& b) {
@@ -89,32 +97,32 @@ std::vector<HeadToHead> HeadToHeadOf(const std::vector<GameOfMember>& games,
 
 MemberGames::MemberGames(const GameRecord& record, const WebList& list,
                          const MemberHistory& history)
-    : record_(record),
-      list_(list),
-      history_(history),
-      row_of_member_(history.ids().size(), -1) {
-  for (size_t i = 0; i < list.rows.size(); ++i) {
-    int member = list.rows[i].history;
-    if (member >= 0)
-      row_of_member_[static_cast<size_t>(member)] = static_cast<int>(i);
+    : record_(record), history_(history) {
+  // Each member's name cell, linked to the page, is made once: a member
+  // shows on the pages of all their opponents.
+  linked_cells_.resize(history.ids().size());
+  for (const ListRow& row : list.rows) {
+    if (row.history < 0) continue;
+    std::string& cell = linked_cells_[static_cast<size_t>(row.history)];
+    cell = "<td class=\"name\"><a href=\"";
+    cell += row.page;
+    cell += ".html\">";
+    AppendHtml(cell, row.shown_name);
+    cell += "</a></td>";
   }
 }
 
 void MemberGames::AppendOpponent(std::string& out, int opponent,
                                  int name) const {
-  int row = row_of_member_[static_cast<size_t>(opponent)];
-  out += "<td class=\"name\">";
-  if (row < 0) {
-    const std::string& stored = record_.names()[static_cast<size_t>(name)];
-    AppendHtml(out, PageText(NameWithoutId2View(stored)));
-  } else {
-    const ListRow& listed = list_.rows[static_cast<size_t>(row)];
-    out += "<a href=\"";
-    out += listed.page;
-    out += ".html\">";
-    AppendHtml(out, listed.shown_name);
-    out += "</a>";
+  const std::string& linked = linked_cells_[static_cast<size_t>(opponent)];
+  if (!linked.empty()) {
+    out += linked;
+    return;
   }
+  // A member who left has no page: the name the ledger holds.
+  out += "<td class=\"name\">";
+  const std::string& stored = record_.names()[static_cast<size_t>(name)];
+  AppendHtml(out, PageText(NameWithoutId2View(stored)));
   out += "</td>";
 }
 
@@ -164,10 +172,6 @@ void MemberGames::AppendPeriod(std::string& out,
 
 void MemberGames::AppendHeadToHead(
     std::string& out, const std::vector<GameOfMember>& games) const {
-  // The name each opponent had in the member's last game against them.
-  std::map<int, int> names;
-  for (const GameOfMember& game : games)
-    names[game.opponent] = game.opponent_name;
   out +=
       "<h3>Results against each opponent</h3>\r\n"
       "<div class=\"table-wrap\"><table><caption class=\"sr\">Results "
@@ -179,7 +183,7 @@ void MemberGames::AppendHeadToHead(
       "<th scope=\"col\" class=\"num\">Lost</th></tr></thead><tbody>\r\n";
   for (const HeadToHead& h : HeadToHeadOf(games, history_)) {
     out += "<tr>";
-    AppendOpponent(out, h.opponent, names[h.opponent]);
+    AppendOpponent(out, h.opponent, h.name);
     for (int count : {h.games, h.won, h.drawn, h.lost}) {
       out += "<td class=\"num\">";
       AppendNumber(out, count);

@@ -31,6 +31,7 @@ struct GameOfMember {
 // The results against one opponent.
 struct HeadToHead {
   int opponent = 0;  // index in the history
+  int name = 0;      // the opponent's name in the last game, in the record
   int games = 0, won = 0, drawn = 0, lost = 0;
 };
 
@@ -49,7 +50,7 @@ int ShownGameRating(int rating);
 
 class MemberGames {
  public:
-  // REQUIRES: |record|, |list| and |history| outlive this.
+  // REQUIRES: |record| and |history| outlive this.
   MemberGames(const GameRecord& record, const WebList& list,
               const MemberHistory& history);
 
@@ -65,9 +66,10 @@ class MemberGames {
                         const std::vector<GameOfMember>& games) const;
 
   const GameRecord& record_;
-  const WebList& list_;
   const MemberHistory& history_;
-  std::vector<int> row_of_member_;  // by history index; -1 without a page
+  // By history index: the opponent cell linked to the member's page, or
+  // empty for a member without a page.
+  std::vector<std::string> linked_cells_;
 };
 
 }  // namespace zrk
