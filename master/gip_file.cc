@@ -10,7 +10,7 @@
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 #include "master/member_order.h"
 #include "master/member_record.h"
 
