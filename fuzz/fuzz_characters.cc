@@ -190,6 +190,9 @@ void CheckUpperCase(std::string_view text, const std::vector<Decoded>& all) {
       const char32_t c = all[i].code;
       const char32_t want = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
       Require(after[i].code == want, "upper-casing of ASCII");
+      const zrk::Character ascii{c, 1, false};
+      Require(zrk::IsCapitalLetter(ascii) == (c >= 'A' && c <= 'Z'),
+              "capital letters of ASCII");
     }
   }
   std::string again = upper;

@@ -23,24 +23,6 @@ constexpr size_t kMaxPieceLine = 255;
 constexpr size_t kReportWidth = 75;
 constexpr const char* kTrailer = "Tlr5.txt";
 
-// The lines of a text file as every reader of the folder sees them: a line
-// ends at a line feed, a carriage return before it or at the very end of
-// the file is not part of it, and a file without bytes is one empty line.
-std::vector<std::string> TextLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t begin = 0;
-  do {
-    size_t end = bytes.find('\n', begin);
-    size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    begin = next;
-  } while (begin < bytes.size());
-  return lines;
-}
-
 bool StartsWith(const std::string& text, const std::string& front) {
   return text.compare(0, front.size(), front) == 0;
 }
@@ -49,17 +31,11 @@ bool StartsWith(const std::string& text, const std::string& front) {
 // a longer one keeps at least its whole characters within 255 bytes.
 void RequirePieceLines(const std::vector<std::string>& read,
                        const std::string& bytes) {
-  const std::vector<std::string> lines = TextLines(bytes);
+  const std::vector<std::string> lines = zrk::fuzz::TextLines(bytes);
   Require(read.size() == lines.size(), "a piece lost or gained lines");
   for (size_t i = 0; i < read.size(); ++i) {
-    if (lines[i].size() <= kMaxPieceLine) {
-      Require(read[i] == lines[i], "a piece line changed");
-    } else {
-      Require(read[i].size() <= kMaxPieceLine &&
-                  read[i].size() + 3 >= kMaxPieceLine &&
-                  StartsWith(lines[i], read[i]),
-              "a long piece line is not its first 255 bytes");
-    }
+    Require(zrk::fuzz::KeptOfLine(lines[i], read[i], kMaxPieceLine),
+            "a piece line is not its first 255 bytes");
   }
 }
 

@@ -65,40 +65,18 @@ std::vector<std::string> SortedMasterLines(const zrk::MemberTable& table) {
   return lines;
 }
 
-// The lines of a batch file as a reader of text files sees them: a line
-// ends at a line feed, a carriage return before it or at the very end of
-// the file is not part of it, and a file without bytes is one empty line.
-std::vector<std::string> TextLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t begin = 0;
-  do {
-    size_t end = bytes.find('\n', begin);
-    size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    begin = next;
-  } while (begin < bytes.size());
-  return lines;
-}
-
 // True when |copy| holds the lines of |original| one by one, each ended by
 // carriage return and line feed; a line longer than 255 bytes may keep
 // fewer, but never fewer than its whole characters within 255.
 bool IsLineCopy(const std::string& original, const std::string& copy) {
   std::string rest = copy;
-  for (const std::string& line : TextLines(original)) {
+  for (const std::string& line : zrk::fuzz::TextLines(original)) {
     size_t end = rest.find("\r\n");
     if (end == std::string::npos) return false;
-    std::string kept = rest.substr(0, end);
-    rest.erase(0, end + 2);
-    if (line.size() <= kMaxBatchLine) {
-      if (kept != line) return false;
-    } else if (kept.size() > kMaxBatchLine || kept.size() + 3 < kMaxBatchLine ||
-               line.compare(0, kept.size(), kept) != 0) {
+    if (!zrk::fuzz::KeptOfLine(line, rest.substr(0, end), kMaxBatchLine)) {
       return false;
     }
+    rest.erase(0, end + 2);
   }
   return rest.empty();
 }
