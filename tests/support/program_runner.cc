@@ -44,14 +44,44 @@ ProgramResult RunProgramWithArguments(const std::string& name,
                                       const std::string& dir,
                                       const std::string& input,
                                       int timeout_seconds) {
+  std::vector<std::string> command{ProgramPath(name)};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommandIn(command, dir, input, timeout_seconds);
+}
+
+bool FakeClockAvailable() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  for (size_t at = 0; at <= dirs.size();) {
+    size_t end = dirs.find(':', at);
+    if (end == std::string::npos) end = dirs.size();
+    std::string candidate = dirs.substr(at, end - at) + "/faketime";
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+ProgramResult RunProgramAtClock(const std::string& clock,
+                                const std::string& name, const std::string& dir,
+                                const std::string& input, int timeout_seconds) {
+  // A clock faked for the whole test run is left behind first, or the
+  // program would keep it.
+  return RunCommandIn({"env", "-u", "FAKETIME", "-u", "FAKETIME_SHARED", "-u",
+                       "LD_PRELOAD", "faketime", clock, ProgramPath(name)},
+                      dir, input, timeout_seconds);
+}
+
+ProgramResult RunCommandIn(const std::vector<std::string>& command,
+                           const std::string& dir, const std::string& input,
+                           int timeout_seconds) {
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::string path = ProgramPath(name);
-  std::vector<char*> argv{path.data()};
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
   }
   argv.push_back(nullptr);
   pid_t pid = fork();
@@ -66,7 +96,12 @@ ProgramResult RunProgramWithArguments(const std::string& name,
       close(fd);
     }
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execv(path.c_str(), argv.data());
+    // A sanitizer build run with a preloaded library (the fake clock) would
+    // otherwise refuse to start.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan != nullptr ? std::string(asan) + ":" : "";
+    setenv("ASAN_OPTIONS", (options + "verify_asan_link_order=0").c_str(), 1);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -103,7 +138,8 @@ ProgramResult RunProgramWithArguments(const std::string& name,
     for (int i = 0; i < n; ++i) {
       if (fds[i].revents == 0) continue;
       if (fds[i].fd == in_fd) {
-        ssize_t k = write(in_fd, input.data() + written, input.size() - written);
+        ssize_t k =
+            write(in_fd, input.data() + written, input.size() - written);
         if (k > 0) written += static_cast<size_t>(k);
         if (k < 0 && errno != EAGAIN) written = input.size();
         if (written >= input.size()) {
@@ -184,9 +220,8 @@ bool HeldProgram::WaitAt(const std::string& prompt, int timeout_seconds) {
 ProgramResult HeldProgram::Finish(const std::string& input,
                                   int timeout_seconds) {
   ProgramResult result;
-  if (!input.empty() &&
-      write(in_fd_, input.data(), input.size()) !=
-          static_cast<ssize_t>(input.size())) {
+  if (!input.empty() && write(in_fd_, input.data(), input.size()) !=
+                            static_cast<ssize_t>(input.size())) {
     throw std::runtime_error("could not answer the held program");
   }
   close(in_fd_);

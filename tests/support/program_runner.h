@@ -13,9 +13,9 @@
 namespace zrk::testing {
 
 struct ProgramResult {
-  std::string out;   // standard output
-  std::string err;   // standard error
-  int status = -1;   // exit status as a shell sees it (999 shows as 231)
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status = -1;  // exit status as a shell sees it (999 shows as 231)
   bool timed_out = false;
 };
 
@@ -33,6 +33,21 @@ ProgramResult RunProgramWithArguments(const std::string& name,
 // Runs |name| in |dir| with |input| as standard input.
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds = 30);
+
+// Runs |command| (its first word looked up on PATH) in |dir| with |input| as
+// standard input.
+ProgramResult RunCommandIn(const std::vector<std::string>& command,
+                           const std::string& dir, const std::string& input,
+                           int timeout_seconds = 30);
+
+// True when libfaketime's `faketime` is on PATH.
+bool FakeClockAvailable();
+// Runs |name| in |dir| as RunProgramIn does, with its clock started at
+// |clock| ("1990-05-01 10:00:00") by `faketime`.
+ProgramResult RunProgramAtClock(const std::string& clock,
+                                const std::string& name, const std::string& dir,
+                                const std::string& input,
+                                int timeout_seconds = 30);
 
 // A real program started in a working folder and held at one of its
 // questions, its standard input kept open, while a test does something else
