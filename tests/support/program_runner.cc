@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace zrk::testing {
@@ -215,6 +217,49 @@ bool HeldProgram::WaitAt(const std::string& prompt, int timeout_seconds) {
     if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;
   }
   return true;
+}
+
+void HeldProgram::Drain() {
+  pollfd fd = {out_fd_, POLLIN, 0};
+  char buffer[4096];
+  while (poll(&fd, 1, 0) > 0) {
+    ssize_t k = read(out_fd_, buffer, sizeof(buffer));
+    if (k <= 0) return;
+    out_.append(buffer, static_cast<size_t>(k));
+  }
+}
+
+bool HeldProgram::IsReadingInput() const {
+  // Whatever was typed has been taken: a program blocked in the read that
+  // it was typed for is not waiting for more.
+  int unread = 0;
+  if (ioctl(in_fd_, FIONREAD, &unread) != 0 || unread > 0) return false;
+  // The first two fields are the system call and its first argument: read
+  // (0) of file 0, standard input.
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string call, file;
+  return in >> call >> file && call == "0" && file == "0x0";
+}
+
+bool HeldProgram::WaitForInput(int timeout_seconds) {
+  long long deadline = NowMs() + timeout_seconds * 1000LL;
+  while (NowMs() < deadline) {
+    if (!ReadSome(5)) return false;
+    if (IsReadingInput()) {
+      Drain();
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeldProgram::Type(const std::string& line) {
+  std::string keys = line + "\n";
+  if (write(in_fd_, keys.data(), keys.size()) !=
+      static_cast<ssize_t>(keys.size())) {
+    throw std::runtime_error("could not type into the held program");
+  }
+  out_ += keys;
 }
 
 ProgramResult HeldProgram::Finish(const std::string& input,

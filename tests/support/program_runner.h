@@ -65,6 +65,14 @@ class HeldProgram {
   // it waits there for an answer. False when that has not come within
   // |timeout_seconds|, or the program ended first.
   bool WaitAt(const std::string& prompt, int timeout_seconds = 10);
+  // Reads what the program prints until it waits for a line of input, that
+  // is, until it is blocked reading its standard input (as Linux shows in
+  // /proc). False when it ended first or did not come to wait within
+  // |timeout_seconds|.
+  bool WaitForInput(int timeout_seconds = 10);
+  // Gives one line and its Enter; the output shows them as a terminal
+  // echoes them.
+  void Type(const std::string& line);
   // Gives |input|, closes standard input and waits for the end.
   ProgramResult Finish(const std::string& input, int timeout_seconds = 10);
   // Kills the program (SIGKILL), as a crash would, and waits for it.
@@ -75,6 +83,9 @@ class HeldProgram {
  private:
   // Reads what is there within |timeout_ms|; false when the output ended.
   bool ReadSome(int timeout_ms);
+  // Reads everything the program has printed so far.
+  void Drain();
+  bool IsReadingInput() const;
   int Reap();
 
   pid_t pid_ = -1;
