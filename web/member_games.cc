@@ -34,18 +34,28 @@ std::map<int, int> UnrecordedPeriods(const std::vector<HistoryPoint>& points,
   return periods;
 }
 
+constexpr char kGamesTableStart[] =
+    "<div class=\"table-wrap\"><table><caption class=\"sr\">Rated games, "
+    "newest month first</caption><thead><tr><th scope=\"col\">Opponent</th>"
+    "<th scope=\"col\">Colour</th><th scope=\"col\">Result</th>"
+    "<th scope=\"col\" class=\"num\">Opponent's rating</th>"
+    "<th scope=\"col\" class=\"num\">Rating before</th>"
+    "<th scope=\"col\" class=\"num\">Rating after</th>"
+    "<th scope=\"col\" class=\"num\">Change</th></tr></thead>\r\n";
+
+// The month's group of rows begins with its heading.
 void AppendPeriodHeading(std::string& out, int period) {
-  out += "<h3>";
+  out += "<tbody><tr><th scope=\"rowgroup\" colspan=\"7\">";
   AppendPeriodTitle(out, period);
-  out += "</h3>\r\n";
+  out += "</th></tr>\r\n";
 }
 
 void AppendUnrecorded(std::string& out, int period, int games) {
   AppendPeriodHeading(out, period);
-  out += "<p class=\"note\">";
+  out += "<tr><td colspan=\"7\" class=\"note\">";
   AppendNumber(out, games);
   out += games == 1 ? " rated game" : " rated games";
-  out += ": the games of this month are not on record.</p>\r\n";
+  out += ": the games of this month are not on record.</td></tr></tbody>\r\n";
 }
 
 }  // namespace
@@ -148,26 +158,16 @@ void MemberGames::AppendPeriod(std::string& out,
                                size_t first, size_t end) const {
   const int period = games[first].period;
   AppendPeriodHeading(out, period);
-  out +=
-      "<div class=\"table-wrap\"><table><caption class=\"sr\">Rated games of ";
-  AppendPeriodTitle(out, period);
-  out +=
-      "</caption><thead><tr><th scope=\"col\">Opponent</th>"
-      "<th scope=\"col\">Colour</th><th scope=\"col\">Result</th>"
-      "<th scope=\"col\" class=\"num\">Opponent's rating</th>"
-      "<th scope=\"col\" class=\"num\">Rating before</th>"
-      "<th scope=\"col\" class=\"num\">Rating after</th>"
-      "<th scope=\"col\" class=\"num\">Change</th></tr></thead><tbody>\r\n";
   int total = 0;
   for (size_t i = first; i < end; ++i) {
     AppendGame(out, games[i]);
     total += ShownGameRating(games[i].after) - ShownGameRating(games[i].before);
   }
-  out += "</tbody><tfoot><tr><th scope=\"row\" colspan=\"6\">Total of ";
+  out += "<tr class=\"total\"><th scope=\"row\" colspan=\"6\">Total of ";
   AppendPeriodTitle(out, period);
   out += "</th><td class=\"num\">";
   AppendChange(out, total);
-  out += "</td></tr></tfoot></table></div>\r\n";
+  out += "</td></tr></tbody>\r\n";
 }
 
 void MemberGames::AppendHeadToHead(
@@ -208,6 +208,7 @@ void MemberGames::Append(std::string& out, const ListRow& row) const {
   }
   // Newest period first; within a period the games in the order they were
   // rated, so that each starts from the rating the one above left.
+  out += kGamesTableStart;
   size_t end = games.size();
   auto next = unrecorded.rbegin();
   while (end > 0 || next != unrecorded.rend()) {
@@ -222,6 +223,7 @@ void MemberGames::Append(std::string& out, const ListRow& row) const {
     AppendPeriod(out, games, first, end);
     end = first;
   }
+  out += "</table></div>\r\n";
   if (!games.empty()) AppendHeadToHead(out, games);
   out += "</section>\r\n";
 }

@@ -344,7 +344,7 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   // games.csv holds the ten games.
   Run("ZRKWeb", "");
   std::string page = pool_.Read("Web/members/2354-6.html");
-  size_t december = page.find("<h3>December 2026</h3>");
+  size_t december = page.find(">December 2026</th></tr>");
   ASSERT_NE(std::string::npos, december);
   EXPECT_NE(std::string::npos,
             page.find("<a href=\"1018-6.html\">WEBB, DONNA C</a></td>"

@@ -132,9 +132,9 @@ TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
   // the folder has no ledger; each opponent once in the results.
   std::string adams = dir_.Read("Web/members/1000-1.html");
   std::string games = Between(adams, "<h2>Rated games</h2>", "</section>");
-  size_t november = games.find("<h3>November 1995</h3>");
-  size_t october = games.find("<h3>October 1995</h3>");
-  size_t september = games.find("<h3>September 1995</h3>");
+  size_t november = games.find(">November 1995</th></tr>");
+  size_t october = games.find(">October 1995</th></tr>");
+  size_t september = games.find(">September 1995</th></tr>");
   ASSERT_NE(std::string::npos, november) << games;
   EXPECT_LT(november, october);
   EXPECT_LT(october, september);
@@ -146,15 +146,16 @@ TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
                  "<td class=\"num\">1508</td><td class=\"num\">1520</td>"
                  "<td class=\"num\"><span class=\"up\">+12</span></td></tr>"));
   EXPECT_NE(std::string::npos,
-            Between(games, "November 1995", "</table>")
+            Between(games, "November 1995", "</tbody>")
                 .find("Total of November 1995</th><td class=\"num\">"
                       "<span class=\"up\">+22</span>"));
-  EXPECT_NE(std::string::npos, Between(games, "October 1995", "</table>")
+  EXPECT_NE(std::string::npos, Between(games, "October 1995", "</tbody>")
                                    .find("<td>White</td><td>lost</td>"));
   EXPECT_NE(
       std::string::npos,
-      games.find("<h3>September 1995</h3>\r\n<p class=\"note\">2 rated "
-                 "games: the games of this month are not on record.</p>"));
+      games.find("September 1995</th></tr>\r\n<tr><td colspan=\"7\" "
+                 "class=\"note\">2 rated games: the games of this month are "
+                 "not on record.</td></tr>"));
   std::string against =
       Between(games, "Results against each opponent", "</table>");
   EXPECT_NE(
