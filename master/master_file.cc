@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -52,9 +53,8 @@ std::string_view Field(std::string_view line, int first, int last) {
 template <typename T>
 T NumberField(std::string_view line, int first, int last) {
   int32_t value = IntOf(Field(line, first, last));
-  return static_cast<T>(std::clamp<int32_t>(value,
-                                            std::numeric_limits<T>::min(),
-                                            std::numeric_limits<T>::max()));
+  return static_cast<T>(std::clamp<int32_t>(
+      value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // True when |text| (trailing blanks already gone) is a whole number: leading
@@ -69,8 +69,7 @@ bool IsWholeNumber(std::string_view text) {
 std::string RecordMessage(int record_number, const std::string& file_name,
                           std::string_view line, const std::string& reason) {
   return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
-         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
-         ")";
+         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason + ")";
 }
 
 // The characters |value| takes when written out: its digits and its sign.
@@ -114,7 +113,7 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   // at the end goes too, as in every canonical ID, so that transactions find
   // the member and the next Master gives the same ID back.
   if (m.id.size() > static_cast<size_t>(kMaxIdLength)) {
-    m.id.resize(kMaxIdLength);
+    m.id.resize(CutToBytes(m.id, static_cast<size_t>(kMaxIdLength)).size());
     TrimRight(m.id);
   }
   m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);

@@ -7,6 +7,7 @@
 //   47-54  second member's name, 8 characters (the names serve the reader)
 #include <string>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -26,7 +27,7 @@ std::string IdOf(const std::string& line, int first, int last) {
   AlignId(id);
   // Cut to 11 like a Master ID, without a blank left at the end.
   if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-    id.resize(kMaxIdLength);
+    id.resize(CutToBytes(id, static_cast<size_t>(kMaxIdLength)).size());
     TrimRight(id);
   }
   return id;
