@@ -199,6 +199,18 @@ std::vector<std::string_view> ShownColumns(std::string_view text) {
   return columns;
 }
 
+std::string_view ShownColumnRange(std::string_view text, size_t first,
+                                  size_t last) {
+  const std::vector<std::string_view> columns = ShownColumns(text);
+  last = std::min(last, columns.size());
+  if (first < 1 || first > last) return text.substr(text.size());
+  const size_t begin =
+      static_cast<size_t>(columns[first - 1].data() - text.data());
+  const std::string_view end = columns[last - 1];
+  return text.substr(begin, static_cast<size_t>(end.data() - text.data()) +
+                                end.size() - begin);
+}
+
 namespace {
 
 // Whether a character of |line| begins at byte |at| (or the line ends

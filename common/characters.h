@@ -97,6 +97,10 @@ size_t LastCharacterStart(std::string_view text);
 // of the first character stand on whatever is shown before the text and
 // belong to no column of it.
 std::vector<std::string_view> ShownColumns(std::string_view text);
+// The bytes of the columns |first| to |last| (1-based) of ShownColumns,
+// accents included; empty where the text shows none of them.
+std::string_view ShownColumnRange(std::string_view text, size_t first,
+                                  size_t last);
 
 // PutDisplayText where the text or the line holds more than ASCII: the
 // field from byte |first| found by columns. REQUIRES: first < line.size().

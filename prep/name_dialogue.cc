@@ -82,10 +82,8 @@ void TypeByHand(Console& console, Player& player) {
   std::string answer = console.ReadAnswer(kTypedAnswerLength);
   // The ID and the name are typed under the ruler: columns 1 to 11 and 13
   // to 42 as shown.
-  const std::string_view typed = answer;
-  player.id = StdCopy(CutToColumns(typed, 11));
-  player.name =
-      StdCopy(CutToColumns(typed.substr(CutToColumns(typed, 12).size()), 30));
+  player.id = StdCopy(ShownColumnRange(answer, 1, 11));
+  player.name = StdCopy(ShownColumnRange(answer, 13, 42));
 }
 
 }  // namespace

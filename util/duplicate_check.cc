@@ -22,14 +22,8 @@ constexpr const char* kExitPrompt = " Press Enter to exit... ";
 std::string_view RangeOf(const CheckItem& item, int first, int last) {
   std::string_view id(item.text);
   id.remove_suffix(1);  // the duplicate mark
-  const std::vector<std::string_view> columns = ShownColumns(id);
-  const size_t from = static_cast<size_t>(first - 1);
-  const size_t to = std::min(static_cast<size_t>(last), columns.size());
-  if (from >= to) return id.substr(id.size());
-  const size_t begin = static_cast<size_t>(columns[from].data() - id.data());
-  const size_t end = static_cast<size_t>(columns[to - 1].data() - id.data()) +
-                     columns[to - 1].size();
-  return id.substr(begin, end - begin);
+  return ShownColumnRange(id, static_cast<size_t>(first),
+                          static_cast<size_t>(last));
 }
 
 bool IsMarked(const CheckItem& item) { return item.text.back() == kDuplicate; }
