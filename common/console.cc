@@ -7,10 +7,10 @@
 #include <iostream>
 #include <vector>
 
-#include "common/arguments.h"
 #include "common/characters.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
+#include "common/version.h"
 
 namespace zrk {
 
