@@ -44,11 +44,18 @@ ProgramResult RunProgramWithArguments(const std::string& name,
                                       const std::string& dir,
                                       const std::string& input,
                                       int timeout_seconds) {
+  return RunExecutable(ProgramPath(name), arguments, dir, input,
+                       timeout_seconds);
+}
+
+ProgramResult RunExecutable(std::string path,
+                            const std::vector<std::string>& arguments,
+                            const std::string& dir, const std::string& input,
+                            int timeout_seconds) {
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::string path = ProgramPath(name);
   std::vector<char*> argv{path.data()};
   for (const std::string& argument : arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));

@@ -30,6 +30,13 @@ ProgramResult RunProgramWithArguments(const std::string& name,
                                       const std::string& input,
                                       int timeout_seconds = 30);
 
+// The same for any executable at |path|, such as a tool that runs a program
+// of the build under it.
+ProgramResult RunExecutable(std::string path,
+                            const std::vector<std::string>& arguments,
+                            const std::string& dir, const std::string& input,
+                            int timeout_seconds = 30);
+
 // Runs |name| in |dir| with |input| as standard input.
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds = 30);
