@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -171,17 +170,6 @@ const std::vector<Fault> kFaults = {
      {"Web/index.html", "Web/history.csv"},
      {}},
 };
-
-std::string StracePath() {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    std::string candidate = folder + "/strace";
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::string();
-}
 
 // --- Reading a trace --------------------------------------------------------
 
@@ -506,7 +494,8 @@ class PowerCutTest : public ::testing::Test {
   // goes to the trace file.
   ProgramResult Trace(const ScratchDir& dir, const Step& step,
                       const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> arguments = {
+    std::vector<std::string> command = {
+        "strace",
         "-f",
         "-qq",
         "-y",
@@ -522,9 +511,9 @@ class PowerCutTest : public ::testing::Test {
         "trace=openat,write,writev,pwrite64,ftruncate,fsync,fdatasync,syncfs,"
         "rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,"
         "exit_group"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    arguments.push_back(ProgramPath(step.program));
-    return RunExecutable(StracePath(), arguments, dir.path(), step.answers);
+    command.insert(command.end(), extra.begin(), extra.end());
+    command.push_back(ProgramPath(step.program));
+    return RunCommandIn(command, dir.path(), step.answers);
   }
 
   // Runs the steps in turn in one copy of the pool and checks each trace.
@@ -634,10 +623,9 @@ TEST_F(PowerCutTest, AFailedSyncIsAFailedWriteAndKeepsTheOldFile) {
 
 // Skips the suite (ctest's code 77) where strace cannot trace a program.
 int main(int argc, char** argv) {
-  std::string strace = zrk::testing::StracePath();
-  if (strace.empty() || zrk::testing::RunExecutable(
-                            strace, {"-qq", "-o", "/dev/null", "true"}, ".", "")
-                                .status != 0) {
+  if (zrk::testing::RunCommandIn({"strace", "-qq", "-o", "/dev/null", "true"},
+                                 ".", "")
+          .status != 0) {
     std::printf("strace cannot trace here: skipped\n");
     return 77;
   }
