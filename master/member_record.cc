@@ -53,7 +53,7 @@ void AlignId(std::string& id) {
   while (sep < kSeparatorColumn) {
     id.insert(id.begin(), ' ');
     if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-      id.resize(kMaxIdLength);
+      id.resize(CutToBytes(id, static_cast<size_t>(kMaxIdLength)).size());
     }
     sep = FindSeparator(id);
   }
@@ -73,7 +73,7 @@ std::string AlignedId(std::string_view id) {
 std::string IdFromColumns(std::string_view columns) {
   std::string id = AlignedId(columns);
   if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-    id.resize(kMaxIdLength);
+    id.resize(CutToBytes(id, static_cast<size_t>(kMaxIdLength)).size());
     TrimRight(id);
   }
   return id;
@@ -82,7 +82,8 @@ std::string IdFromColumns(std::string_view columns) {
 int SeparatorPos(std::string_view id) {
   int length = static_cast<int>(id.size());
   for (int i = 2; i < length; ++i) {
-    if (IsUpper(At(id, i)) && IsDigit(At(id, i - 1)) && IsDigit(At(id, i + 1))) {
+    if (IsUpper(At(id, i)) && IsDigit(At(id, i - 1)) &&
+        IsDigit(At(id, i + 1))) {
       return i;
     }
   }
@@ -154,7 +155,8 @@ char PeakLetter(char current, int rating) {
   char letter = static_cast<char>('a' + band - 1);
   // Compared by character code: "-" and the blank of a new member are both
   // below "a", so the first letter reached always replaces them.
-  if (static_cast<unsigned char>(letter) > static_cast<unsigned char>(current)) {
+  if (static_cast<unsigned char>(letter) >
+      static_cast<unsigned char>(current)) {
     return letter;
   }
   return current;
