@@ -196,13 +196,14 @@ TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
     ProgramResult result = program.Finish("");
     if (show) std::cout << step.title << "\n" << result.out << "\n";
     EXPECT_EQ(step.lines.size(), typed)
-        << step.title << "\n" << step.program << " ended before "
+        << step.title << "\n"
+        << step.program << " ended before "
         << (typed < step.lines.size() ? step.lines[typed] : "") << "\n"
         << result.out;
-    EXPECT_FALSE(wants_more) << step.title << "\n"
-                             << step.program
-                             << " waits for more keys than the step types\n"
-                             << result.out;
+    EXPECT_FALSE(wants_more)
+        << step.title << "\n"
+        << step.program << " waits for more keys than the step types\n"
+        << result.out;
     EXPECT_EQ(0, result.status) << step.title << "\n" << result.out;
     std::vector<std::string> shown = SplitLines(result.out);
     size_t from = 0;
