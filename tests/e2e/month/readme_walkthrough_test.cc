@@ -8,6 +8,7 @@
 // examples/pool, each key typed when the program waits for it; every
 // screen block must appear, in its order, on the step's screen, and every
 // program must take all of its step's keys and end with status 0.
+// ZRK_SHOW_SCREENS=1 prints each step's screen, to write a new step from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
