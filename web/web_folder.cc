@@ -1,6 +1,9 @@
 #include "web/web_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,14 +54,74 @@ bool SwapFolders(const std::string& a, const std::string& b) {
 #endif
 }
 
+// True for ".Web.XXXXXX" and ".Web.old.XXXXXX", the names Begin and
+// Publish give their hidden folders (six characters of mkdtemp).
+bool IsHiddenWebName(const std::string& name) {
+  static constexpr std::string_view kPrefixes[] = {".Web.old.", ".Web."};
+  std::string_view text = name;
+  for (std::string_view prefix : kPrefixes) {
+    if (text.size() == prefix.size() + 6 &&
+        text.substr(0, prefix.size()) == prefix) {
+      return text.find_first_of("/.", prefix.size()) == std::string_view::npos;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool WebFolder::FindPlace(std::string* refusal) {
+  std::string web = ResolveName(kWebFolderName);
+  struct stat st;
+  if (lstat(web.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  std::error_code error;
+  std::string points_to = std::filesystem::read_symlink(web, error).string();
+  char resolved[PATH_MAX];
+  if (realpath(web.c_str(), resolved) == nullptr) {
+    *refusal = web + " is a link to " + points_to +
+               ", which does not exist: make that folder or remove the link";
+    return false;
+  }
+  if (!IsFolder(resolved)) {
+    *refusal = web + " is a link to " + points_to +
+               ", which is not a folder: the pages go into a folder";
+    return false;
+  }
+  std::filesystem::path place(resolved);
+  std::string parent = place.parent_path().string();
+  if (access(parent.c_str(), W_OK | X_OK) != 0) {
+    *refusal = web + " is a link to " + points_to + ", whose folder " + parent +
+               " cannot be written: the new pages are made beside the old";
+    return false;
+  }
+  place_ = place.string();
+  parent_ = parent;
+  linked_ = true;
+  return true;
+}
+
+void WebFolder::RemoveStaleFolders() const {
+  for (const std::string& folder : {std::string("."), parent_}) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) continue;
+    std::vector<std::string> stale;
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (IsHiddenWebName(name) && IsFolder(folder + "/" + name))
+        stale.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : stale) RemoveTree(folder + "/" + name);
+    if (folder == parent_) break;
+  }
+}
 
 WebFolder::~WebFolder() {
   if (!published_ && !temporary_.empty()) RemoveTree(temporary_);
 }
 
 bool WebFolder::Begin() {
-  temporary_ = MakeUniqueFolder(std::string(".") + kWebFolderName + ".XXXXXX");
+  temporary_ = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".XXXXXX");
   return !temporary_.empty();
 }
 
@@ -68,25 +131,30 @@ bool WebFolder::AddFolder(const std::string& name) {
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
   return AddFileInPieces(
-      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+      name, [&](const std::function<void(std::string_view)>& write) {
+        write(bytes);
+      });
 }
 
 bool WebFolder::AddFileInPieces(
     const std::string& name,
-    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
+    const std::function<void(const std::function<void(std::string_view)>&)>&
+        fill) {
   NewFile file;
-  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact))
+    return false;
   fill([&](std::string_view piece) { file.Write(piece); });
   // The whole folder is written anew by the next run: no wait for the disk.
   return file.Commit(NewFile::Durability::kRemadeByRerun);
 }
 
 bool WebFolder::Publish() {
-  std::string old = ResolveName(kWebFolderName);
+  std::string old = linked_ ? place_ : ResolveName(kWebFolderName);
   // The old pages under the very name change places with the new ones in
   // one step, so there is no moment without Web/; the temporary name then
   // holds the old pages.
-  if (old == kWebFolderName && IsFolder(old) && SwapFolders(temporary_, old)) {
+  if ((linked_ || old == kWebFolderName) && IsFolder(old) &&
+      SwapFolders(temporary_, old)) {
     published_ = true;
     RemoveTree(temporary_);
     if (Exists(temporary_)) left_behind_ = temporary_;
@@ -96,14 +164,15 @@ bool WebFolder::Publish() {
   // renamed aside, then the new one put in its place.
   std::string aside;
   if (Exists(old)) {
-    aside = MakeUniqueFolder(std::string(".") + kWebFolderName + ".old.XXXXXX");
+    aside = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".old.XXXXXX");
     if (aside.empty()) return false;
     if (::rename(old.c_str(), aside.c_str()) != 0) {
       ::rmdir(aside.c_str());
       return false;
     }
   }
-  if (::rename(temporary_.c_str(), kWebFolderName) != 0) {
+  if (::rename(temporary_.c_str(), linked_ ? place_.c_str() : kWebFolderName) !=
+      0) {
     if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
     return false;
   }

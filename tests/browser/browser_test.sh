@@ -18,11 +18,12 @@ if [ -z "$chromium" ] || ! command -v node >/dev/null || ! command -v npm >/dev/
 fi
 
 mkdir -p "$work"
-cp "$source/tests/browser/package.json" "$source/tests/browser/check_pages.js" "$work/"
+cp "$source/tests/browser/package.json" "$source/tests/browser/package-lock.json" \
+   "$source/tests/browser/check_pages.js" "$work/"
 if [ ! -f "$work/node_modules/puppeteer-core/package.json" ] ||
-   ! cmp -s "$source/tests/browser/package.json" "$work/.installed-package.json"; then
-  (cd "$work" && npm install --no-audit --no-fund --loglevel=error)
-  cp "$source/tests/browser/package.json" "$work/.installed-package.json"
+   ! cmp -s "$source/tests/browser/package-lock.json" "$work/.installed-package-lock.json"; then
+  (cd "$work" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$source/tests/browser/package-lock.json" "$work/.installed-package-lock.json"
 fi
 
 rm -rf "$work/pool" "$work/screenshots"

@@ -12,6 +12,13 @@ namespace {
 using testing::MakeMember;
 using testing::TableOf;
 
+std::string HistoryCsv(const MemberHistory& history) {
+  std::string out;
+  WriteHistoryCsv(history, 64,
+                  [&](std::string_view piece) { out.append(piece); });
+  return out;
+}
+
 // Three members: one whose name needs quoting, a provisional one new this
 // period, and one inactive with a blank peak and a Windows-1252 name.
 class ListFilesTest : public ::testing::Test {
@@ -19,9 +26,10 @@ class ListFilesTest : public ::testing::Test {
   void SetUp() override {
     previous_ = TableOf({MakeMember("  1234,5", "SMITH, \"JJ\"", 1490, 1),
                          MakeMember("     7,1", "M\xFCLLER", 1300, 2)});
-    now_ = TableOf({MakeMember("  1234,5", "SMITH, \"JJ\"", 1500, 1),
-                    MakeMember("  2001,1", "NEW <B>", 1600, 2, true, true, 4, ' '),
-                    MakeMember("     7,1", "M\xFCLLER", 1291, 3, false, false, 12, '-')});
+    now_ = TableOf(
+        {MakeMember("  1234,5", "SMITH, \"JJ\"", 1500, 1),
+         MakeMember("  2001,1", "NEW <B>", 1600, 2, true, true, 4, ' '),
+         MakeMember("     7,1", "M\xFCLLER", 1291, 3, false, false, 12, '-')});
     history_.AddPeriod(11, previous_);
     history_.AddPeriod(12, now_);
     gips_ = {{"  1234,5", "  2001,1", "C41", 11, 'W', 'B', false}};
