@@ -8,7 +8,8 @@
 // took longer than the limit (100 ms unless told).
 'use strict';
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+// puppeteer-core as scripts/setup-machine installs it for the browser test.
+const puppeteer = require(path.join(__dirname, '..', 'tests', 'browser', 'node_modules', 'puppeteer-core'));
 
 const args = process.argv.slice(2);
 const web = args[0];

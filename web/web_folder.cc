@@ -1,11 +1,12 @@
 #include "web/web_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <dirent.h>
+#include <limits.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -131,24 +132,29 @@ bool WebFolder::AddFolder(const std::string& name) {
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
   return AddFileInPieces(
-      name, [&](const std::function<void(std::string_view)>& write) {
-        write(bytes);
-      });
+      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
 }
 
 bool WebFolder::AddFileInPieces(
     const std::string& name,
-    const std::function<void(const std::function<void(std::string_view)>&)>&
-        fill) {
+    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
   NewFile file;
-  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact))
-    return false;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
   fill([&](std::string_view piece) { file.Write(piece); });
-  // The whole folder is written anew by the next run: no wait for the disk.
-  return file.Commit(NewFile::Durability::kRemadeByRerun);
+  return file.Commit();
+}
+
+// Removes the old pages once Web/ holds the new ones on the disk; until
+// then, or when they cannot be removed, they stay under |path|.
+void WebFolder::RemoveOldPages(const std::string& path) {
+  if (SyncFolder(parent_)) RemoveTree(path);
+  if (Exists(path)) left_behind_ = path;
 }
 
 bool WebFolder::Publish() {
+  // Every page reaches the disk before a name leads to it: a power cut
+  // after the swap must not find Web/ holding empty files.
+  if (!SyncFolderTree(temporary_)) return false;
   std::string old = linked_ ? place_ : ResolveName(kWebFolderName);
   // The old pages under the very name change places with the new ones in
   // one step, so there is no moment without Web/; the temporary name then
@@ -156,8 +162,7 @@ bool WebFolder::Publish() {
   if ((linked_ || old == kWebFolderName) && IsFolder(old) &&
       SwapFolders(temporary_, old)) {
     published_ = true;
-    RemoveTree(temporary_);
-    if (Exists(temporary_)) left_behind_ = temporary_;
+    RemoveOldPages(temporary_);
     return true;
   }
   // Elsewhere, or for another spelling of the name: the old folder is
@@ -171,15 +176,15 @@ bool WebFolder::Publish() {
       return false;
     }
   }
-  if (::rename(temporary_.c_str(), linked_ ? place_.c_str() : kWebFolderName) !=
-      0) {
+  if (::rename(temporary_.c_str(), linked_ ? place_.c_str() : kWebFolderName) != 0) {
     if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
     return false;
   }
   published_ = true;
-  if (!aside.empty()) {
-    RemoveTree(aside);
-    if (Exists(aside)) left_behind_ = aside;
+  if (aside.empty()) {
+    SyncFolder(parent_);
+  } else {
+    RemoveOldPages(aside);
   }
   return true;
 }

@@ -43,12 +43,13 @@ class WebFolder {
   // writer it is given, in order.
   bool AddFileInPieces(
       const std::string& name,
-      const std::function<void(const std::function<void(std::string_view)>&)>&
-          fill);
-  // Puts the temporary folder in place as Web/: the two folders change
-  // places in one step where the system can (else the old Web/ is renamed
-  // aside and the new one renamed to Web), and the old one is removed.
-  // False when a rename failed; the old Web/ is then back under its name.
+      const std::function<void(const std::function<void(std::string_view)>&)>& fill);
+  // Puts the temporary folder in place as Web/: its files are brought to
+  // the disk, the two folders change places in one step where the system
+  // can (else the old Web/ is renamed aside and the new one renamed to
+  // Web), and once the working folder holds the change on the disk the old
+  // one is removed. False when the disk failed before the change or a
+  // rename failed; the old Web/ is then back under its name.
   bool Publish();
 
   // True when Publish left the old folder behind because it could not be
@@ -56,6 +57,8 @@ class WebFolder {
   const std::string& left_behind() const { return left_behind_; }
 
  private:
+  void RemoveOldPages(const std::string& path);
+
   // Where the pages go, and the folder that holds it and the temporaries.
   std::string place_ = kWebFolderName;
   std::string parent_ = ".";
