@@ -28,7 +28,8 @@ std::vector<PageRange> ParseFolds(std::string_view script) {
     size_t close = script.find('\'', open + 1);
     std::string_view text = script.substr(open + 1, close - open - 1);
     size_t start = 0;
-    for (size_t bar; (bar = text.find('|', start)) != std::string_view::npos; start = bar + 1) {
+    for (size_t bar; (bar = text.find('|', start)) != std::string_view::npos;
+         start = bar + 1) {
       range.folds.emplace_back(text.substr(start, bar - start));
     }
     range.folds.emplace_back(text.substr(start));
@@ -47,8 +48,9 @@ TEST(PageLettersTest, TheListPagesFoldIsTheFoldOfNameMatching) {
     char32_t first, last;
     const LetterEntry* table;
   };
-  const Expected expected[] = {{kLatinFirst, kLatinLast, kLatinLetters},
-                               {kLatinExtendedFirst, kLatinExtendedLast, kLatinExtendedLetters}};
+  const Expected expected[] = {
+      {kLatinFirst, kLatinLast, kLatinLetters},
+      {kLatinExtendedFirst, kLatinExtendedLast, kLatinExtendedLetters}};
   for (size_t r = 0; r < 2; ++r) {
     EXPECT_EQ(static_cast<long>(expected[r].first), ranges[r].first);
     ASSERT_EQ(expected[r].last - expected[r].first + 1, ranges[r].folds.size());
