@@ -52,11 +52,11 @@ void AppendRow(std::string& out, const ListRow& row) {
   out += "</td><td class=\"num\">";
   if (row.has_change) AppendChange(out, row.change);
   out += "</td><td class=\"num wide\">";
-  AppendNumber(out, row.games);
+  AppendNumber(out, row.game_count);
   out += "</td><td class=\"wide\">";
   AppendHtml(out, PeakText(row.member->peak));
   out += "</td><td class=\"num wide\">";
-  AppendNumber(out, static_cast<long>(row.games_in_progress.size()));
+  AppendNumber(out, static_cast<long>(row.games.size()));
   out += "</td><td>";
   AppendMarks(out, row);
   out += "</td></tr>\r\n";

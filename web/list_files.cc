@@ -36,7 +36,7 @@ void AppendListRow(std::string& out, const ListRow& row) {
   out += ',';
   AppendCsvField(out, PeakText(member.peak));
   out += ',';
-  AppendNumber(out, static_cast<long>(row.games_in_progress.size()));
+  AppendNumber(out, static_cast<long>(row.games.size()));
   out += "\r\n";
 }
 
@@ -63,7 +63,7 @@ void AppendJsonRow(std::string& out, const ListRow& row) {
   out += ",\"peak\":";
   AppendJsonString(out, PeakText(member.peak));
   out += ",\"in_progress\":";
-  AppendNumber(out, static_cast<long>(row.games_in_progress.size()));
+  AppendNumber(out, static_cast<long>(row.games.size()));
   out += '}';
 }
 

@@ -82,7 +82,7 @@ void AppendFacts(std::string& out, const WebList& list, const ListRow& row,
   if (row.member == nullptr) {
     AppendFact(out, "Left the list", "last in " + MonthHtml(row.last_period));
     AppendFact(out, "Last rating", NumberHtml(row.rating));
-    AppendFact(out, "Games", NumberHtml(row.games));
+    AppendFact(out, "Games", NumberHtml(row.game_count));
     AppendFact(out, "Rating kind", row.provisional ? "Provisional" : "Regular");
     AppendFact(out, "Highest rating", HighestHtml(row, history));
     out += "</dl>\r\n</section>\r\n";
@@ -91,7 +91,7 @@ void AppendFacts(std::string& out, const WebList& list, const ListRow& row,
   const Member& member = *row.member;
   AppendFact(out, "Rating", NumberHtml(row.rating));
   AppendFact(out, "Change", ChangeHtml(list, row));
-  AppendFact(out, "Games", NumberHtml(row.games));
+  AppendFact(out, "Games", NumberHtml(row.game_count));
   AppendFact(out, "Place", PlaceHtml(row));
   AppendFact(out, "Rating kind", row.provisional ? "Provisional" : "Regular");
   AppendFact(out, "Status", row.active ? "Active" : "Inactive");
@@ -100,7 +100,7 @@ void AppendFacts(std::string& out, const WebList& list, const ListRow& row,
   AppendFact(out, "Member since", MonthHtml(member.start_date));
   AppendFact(out, "Last game", MonthHtml(member.last_date));
   AppendFact(out, "Games in progress",
-             NumberHtml(static_cast<long>(row.games_in_progress.size())));
+             NumberHtml(static_cast<long>(row.games.size())));
   out += "</dl>\r\n";
   std::string marks;
   AppendMarks(marks, row);
@@ -159,7 +159,7 @@ void AppendGames(std::string& out, const WebList& list, const ListRow& row) {
   out +=
       "<section class=\"card\" aria-labelledby=\"progress-title\">\r\n"
       "<h2 id=\"progress-title\">Games in progress</h2>\r\n";
-  if (row.games_in_progress.empty()) {
+  if (row.games.empty()) {
     out += "<p class=\"note\">None.</p>\r\n</section>\r\n";
     return;
   }
@@ -170,7 +170,7 @@ void AppendGames(std::string& out, const WebList& list, const ListRow& row) {
       "<th scope=\"col\" class=\"num\">Rating</th><th scope=\"col\">Colour</th>"
       "<th scope=\"col\" class=\"wide\">Section</th>"
       "<th scope=\"col\">Started</th></tr></thead><tbody>\r\n";
-  for (const GameInProgress& game : row.games_in_progress) {
+  for (const GameInProgress& game : row.games) {
     const ListRow& opponent = list.rows[static_cast<size_t>(game.opponent)];
     out += "<tr><td class=\"name\"><a dir=\"auto\" href=\"";
     out += opponent.page;
@@ -208,7 +208,7 @@ std::string MemberPage(const WebList& list, const ListRow& row,
                        const MemberHistory& history) {
   std::string out;
   size_t points = row.history >= 0 ? history.PointsOf(row.history).size() : 0;
-  out.reserve(6144 + points * 300 + row.games_in_progress.size() * 300);
+  out.reserve(6144 + points * 300 + row.games.size() * 300);
   std::string subtitle = "ID <bdi>";
   AppendHtml(subtitle, row.shown_id);
   subtitle += "</bdi> &middot; <a href=\"../index.html\">Ratings of ";

@@ -90,6 +90,7 @@ dl.facts { display: grid; grid-template-columns: repeat(auto-fit, minmax(9.5rem,
 dl.facts div { border-left: 3px solid var(--line); padding-left: .6rem; }
 dl.facts dt { color: var(--muted); font-size: .82rem; }
 dl.facts dd { margin: 0; font-size: 1.1rem; font-weight: 600; }
+dl.facts dd .note { font-weight: 400; font-size: .85rem; color: var(--muted); }
 figure.chart { margin: 0; }
 figure.chart svg { width: 100%; height: auto; display: block; }
 figure.chart figcaption { color: var(--muted); font-size: .85rem; margin-top: .3rem; }
@@ -116,8 +117,8 @@ footer { color: var(--muted); font-size: .85rem; text-align: center; padding: 0 
   }
   #list th:nth-child(1) { width: 2.2rem; }
   #list th:nth-child(4) { width: 3.6rem; }
-  #list th:nth-child(5) { width: 3.4rem; }
-  #list th:nth-child(9) { width: 5.6rem; }
+  #list th:nth-child(5) { width: 4.1rem; }
+  #list th:nth-child(9) { width: 5.3rem; }
   .search label { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); }
   .search { margin-bottom: .3rem; }
   h2 { margin-bottom: .3rem; }

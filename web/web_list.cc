@@ -83,10 +83,10 @@ void AddGames(const GipTable& gips,
     auto first = row_of.find(entry.first_id);
     auto second = row_of.find(entry.second_id);
     if (first == row_of.end() || second == row_of.end()) continue;
-    list.rows[static_cast<size_t>(first->second)].games_in_progress.push_back(
+    list.rows[static_cast<size_t>(first->second)].games.push_back(
         {second->second, entry.first_colour, entry.section,
          entry.start_period});
-    list.rows[static_cast<size_t>(second->second)].games_in_progress.push_back(
+    list.rows[static_cast<size_t>(second->second)].games.push_back(
         {first->second, entry.second_colour, entry.section,
          entry.start_period});
   }
@@ -103,7 +103,7 @@ void AddDeparted(const MemberHistory& history, int period, WebList& list) {
     FillIdentity(history, ids[i], history.NameOf(index), row);
     const HistoryPoint& last = history.PointsOf(index).back();
     row.rating = ShownRating(last.rating);
-    row.games = last.games;
+    row.game_count = last.games;
     row.provisional = last.provisional;
     row.last_period = last.period;
     list.departed.push_back(std::move(row));
@@ -145,7 +145,7 @@ WebList MakeWebList(int period, MemberTable& members, const GipTable& gips,
     row.member = &member;
     FillIdentity(history, member.id, member.name, row);
     row.rating = ShownRating(member.rating);
-    row.games = member.games;
+    row.game_count = member.games;
     row.provisional = member.provisional;
     row.active = member.active;
     row.last_period = period;

@@ -36,7 +36,7 @@ struct ListRow {
   std::string name;       // the name without its remark, UTF-8
   std::string page;       // the member page's file name, without ".html"
   int rating = 0;         // as the published list shows it (0 as 1500)
-  int games = 0;
+  int game_count = 0;     // rated games played
   bool provisional = false;
   bool active = false;
   bool has_change = false;  // the previous period's rating is known
@@ -47,7 +47,7 @@ struct ListRow {
   Arrival arrival = Arrival::kKnown;
   int history = -1;     // the member's index in the history
   int last_period = 0;  // the newest period the member is in
-  std::vector<GameInProgress> games_in_progress;
+  std::vector<GameInProgress> games;
 };
 
 struct WebList {

@@ -75,11 +75,11 @@ TEST(WebListTest, GamesInProgressAreSeenFromBothPlayers) {
   history.AddPeriod(12, table);
   GipTable gips = {{"  1000,1", "  2000,2", "C41", 9, 'B', 'W', false}};
   WebList list = ListOf(table, history, gips);
-  ASSERT_EQ(1u, list.rows[0].games_in_progress.size());  // B, rated higher
-  EXPECT_EQ(1, list.rows[0].games_in_progress[0].opponent);
-  EXPECT_EQ('W', list.rows[0].games_in_progress[0].colour);
-  EXPECT_EQ('B', list.rows[1].games_in_progress[0].colour);
-  EXPECT_EQ("C41", list.rows[1].games_in_progress[0].section);
+  ASSERT_EQ(1u, list.rows[0].games.size());  // B, rated higher
+  EXPECT_EQ(1, list.rows[0].games[0].opponent);
+  EXPECT_EQ('W', list.rows[0].games[0].colour);
+  EXPECT_EQ('B', list.rows[1].games[0].colour);
+  EXPECT_EQ("C41", list.rows[1].games[0].section);
 }
 
 TEST(WebListTest, LargestChangesLargestFirstTiesInListOrder) {
