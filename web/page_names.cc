@@ -30,14 +30,6 @@ std::string_view WithoutLeadingBlanks(std::string_view id) {
 
 }  // namespace
 
-std::string IdWithoutBlanks(std::string_view id) {
-  std::string out;
-  for (char c : id) {
-    if (c != ' ') out += c;
-  }
-  return out;
-}
-
 std::string MemberPageName(std::string_view id) {
   std::string name;
   AppendEncoded(name, WithoutLeadingBlanks(id));

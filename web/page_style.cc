@@ -82,7 +82,7 @@ dl.legend { display: grid; grid-template-columns: repeat(auto-fit, minmax(15rem,
 dl.legend div { display: flex; gap: .5rem; }
 dl.legend dt { font-weight: 600; color: var(--ink); min-width: 4.5rem; }
 dl.legend dd { margin: 0; }
-ul.departed { columns: 16rem; margin: .5rem 0 0; padding-left: 1.2rem; }
+ul.departed { columns: 16rem; margin: .5rem 0 0; padding-left: 1.2rem; overflow-wrap: anywhere; }
 summary { cursor: pointer; min-height: 24px; }
 p.marks { margin: .6rem 0 0; }
 .search output { color: var(--muted); font-size: .9rem; }

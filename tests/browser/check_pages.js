@@ -159,6 +159,16 @@ async function main() {
             `${size.name}: the first screen shows the search and ${screen.seen} rows of the list`);
       check(screen.over <= 0, `${size.name}: the list fits the width (${screen.over} px over)`);
       check(screen.place > 0, `${size.name}: the place is shown`);
+      // A long name without a blank wraps inside its column.
+      const spill = await page.evaluate(() => {
+        const link = document.querySelector('#list tbody tr:not(.group) td.name a');
+        const before = link.textContent;
+        link.textContent = 'W'.repeat(90);
+        const over = document.documentElement.scrollWidth - window.innerWidth;
+        link.textContent = before;
+        return over;
+      });
+      check(spill <= 0, `${size.name}: a name of 90 letters without a blank wraps (${spill} px over)`);
       await page.screenshot({path: path.join(shots, `list-${size.name}.png`)});
       await page.evaluate(() => window.scrollTo(0, document.getElementById('list').offsetTop + 1500));
       const stuck = await page.evaluate(() => document.querySelector('#list thead th').getBoundingClientRect().top);

@@ -45,10 +45,5 @@ TEST(MemberPageNamesTest, NamesAreUniqueIgnoringCaseAndHoldNoPathCharacters) {
   }
 }
 
-TEST(IdWithoutBlanksTest, DropsEveryBlank) {
-  EXPECT_EQ("1234,5", IdWithoutBlanks("  1234,5"));
-  EXPECT_EQ("AB1", IdWithoutBlanks("A B1"));
-}
-
 }  // namespace
 }  // namespace zrk
