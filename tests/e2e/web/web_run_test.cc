@@ -166,7 +166,8 @@ TEST_F(WebRunTest, AGipFileThatDoesNotLoadWritesNothing) {
 }
 
 // Killed at every size in turn while Web/ is written, as by a crash: the
-// old Web/ is whole every time; only the hidden folder being built stays.
+// old Web/ is whole every time; only the hidden folders being built stay,
+// until a run gets through.
 TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
   ASSERT_EQ(0, RunWeb(dir_).status);
   std::map<std::string, std::string> old_web = WebFiles(dir_);
@@ -180,11 +181,12 @@ TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
     EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
     for (const std::string& hidden : HiddenEntries(dir_)) {
       EXPECT_EQ(0u, hidden.rfind(".Web.", 0)) << hidden;
-      std::filesystem::remove_all(dir_.PathOf(hidden));
     }
   }
   EXPECT_GE(kills, 3);
   EXPECT_NE(old_web, WebFiles(dir_));
+  // The run that got through removed what the stopped ones left.
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
 }
 
 // The old pages give way whole, whether they stand under the name Web or
