@@ -69,6 +69,18 @@ bool IsHiddenWebName(const std::string& name) {
   return false;
 }
 
+// True for an empty folder or one that holds published pages (index.html
+// and style.css): a folder the new pages may take the place of.
+bool HoldsPagesOrNothing(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return false;
+  if (entries == std::filesystem::directory_iterator()) return true;
+  const std::string index = (folder / "index.html").string();
+  return Exists(index) && !IsFolder(index) &&
+         Exists((folder / "style.css").string());
+}
+
 }  // namespace
 
 bool WebFolder::FindPlace(std::string* refusal) {
@@ -89,6 +101,21 @@ bool WebFolder::FindPlace(std::string* refusal) {
     return false;
   }
   std::filesystem::path place(resolved);
+  // The folder's whole contents give way to the new pages: never the
+  // working folder or one that holds it, never a folder of other files.
+  std::string here = std::filesystem::current_path(error).string();
+  if (place == place.root_path() || here == place.string() ||
+      here.rfind(place.string() + "/", 0) == 0) {
+    *refusal = web + " is a link to " + points_to +
+               ", which holds the working folder: link to a folder of its own";
+    return false;
+  }
+  if (!HoldsPagesOrNothing(place)) {
+    *refusal = web + " is a link to " + points_to +
+               ", which holds other files than the pages: link to a folder of "
+               "its own";
+    return false;
+  }
   std::string parent = place.parent_path().string();
   if (access(parent.c_str(), W_OK | X_OK) != 0) {
     *refusal = web + " is a link to " + points_to + ", whose folder " + parent +

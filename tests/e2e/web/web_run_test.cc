@@ -350,6 +350,25 @@ TEST_F(WebRunTest, AWebThatIsALinkIsPublishedIntoItsFolderOrRefused) {
             result.out.find(
                 "Error: Web is a link to notes.txt, which is not a folder"));
   EXPECT_EQ("x", dir_.Read("notes.txt"));
+
+  // The pages never take the place of the working folder, nor of a folder
+  // of other files.
+  const std::map<std::string, std::string> pool = dir_.Snapshot();
+  for (const char* target : {".", "..", "site/other"}) {
+    std::filesystem::remove(dir_.PathOf("Web"));
+    if (std::string(target) == "site/other") {
+      dir_.MakeFolder("site/other");
+      dir_.Write("site/other/mine.txt", "keep");
+    }
+    std::filesystem::create_directory_symlink(target, dir_.PathOf("Web"));
+    result = RunWeb(dir_);
+    EXPECT_EQ(1, result.status) << target;
+    EXPECT_NE(std::string::npos,
+              result.out.find(std::string("Error: Web is a link to ") + target + ", which holds "))
+        << result.out;
+  }
+  EXPECT_EQ("keep", dir_.Read("site/other/mine.txt"));
+  EXPECT_EQ(pool.at("ZRKM0012.txt"), dir_.Read("ZRKM0012.txt"));
 }
 
 }  // namespace
