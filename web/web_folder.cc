@@ -1,12 +1,11 @@
 #include "web/web_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <dirent.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -203,7 +202,8 @@ bool WebFolder::Publish() {
       return false;
     }
   }
-  if (::rename(temporary_.c_str(), linked_ ? place_.c_str() : kWebFolderName) != 0) {
+  const char* target = linked_ ? place_.c_str() : kWebFolderName;
+  if (::rename(temporary_.c_str(), target) != 0) {
     if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
     return false;
   }

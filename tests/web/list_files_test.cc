@@ -80,8 +80,10 @@ TEST_F(ListFilesTest, HistoryCsvIsSortedByIdAsTextThenPeriod) {
 // A rating of 0 is listed as 1500 with no change, as the published list
 // shows it; the history keeps the stored 0. The name's remark stays out.
 TEST(ListFilesZeroTest, ARatingOf0IsListedAs1500WithoutChange) {
-  MemberTable previous = TableOf({MakeMember("  1234,5", "ZERO, ZOE", 1490, 1)});
-  MemberTable now = TableOf({MakeMember("  1234,5", "ZERO, ZOE [77,1] note", 0, 1)});
+  MemberTable previous =
+      TableOf({MakeMember("  1234,5", "ZERO, ZOE", 1490, 1)});
+  MemberTable now =
+      TableOf({MakeMember("  1234,5", "ZERO, ZOE [77,1] note", 0, 1)});
   MemberHistory history;
   history.AddPeriod(11, previous);
   history.AddPeriod(12, now);
@@ -91,8 +93,10 @@ TEST(ListFilesZeroTest, ARatingOf0IsListedAs1500WithoutChange) {
       "\"1234,5\",\"ZERO, ZOE\",1500,,30,N,Y,k,0\r\n",
       ListCsv(list));
   EXPECT_NE(std::string::npos,
-            ListJson(list).find("\"name\":\"ZERO, ZOE\",\"rating\":1500,\"change\":null,"));
-  EXPECT_NE(std::string::npos, HistoryCsv(history).find("\"1234,5\",12,1995,12,0,30,N"));
+            ListJson(list).find(
+                "\"name\":\"ZERO, ZOE\",\"rating\":1500,\"change\":null,"));
+  EXPECT_NE(std::string::npos,
+            HistoryCsv(history).find("\"1234,5\",12,1995,12,0,30,N"));
 }
 
 }  // namespace

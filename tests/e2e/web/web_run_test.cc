@@ -364,7 +364,8 @@ TEST_F(WebRunTest, AWebThatIsALinkIsPublishedIntoItsFolderOrRefused) {
     result = RunWeb(dir_);
     EXPECT_EQ(1, result.status) << target;
     EXPECT_NE(std::string::npos,
-              result.out.find(std::string("Error: Web is a link to ") + target + ", which holds "))
+              result.out.find(std::string("Error: Web is a link to ") + target +
+                              ", which holds "))
         << result.out;
   }
   EXPECT_EQ("keep", dir_.Read("site/other/mine.txt"));
