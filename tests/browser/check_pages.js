@@ -141,6 +141,15 @@ async function main() {
     await page.click(ratingButton);
     rows = await visibleRows(page);
     check(rows.every((r, i) => i === 0 || rows[i - 1].rating <= r.rating), 'sorting again puts the lowest first');
+    // Rows come in as the list scrolls: scrolled to its end, the sorted
+    // list holds every member, still in order.
+    for (let i = 0; i < 40; i++) {
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      await page.evaluate(() => new Promise(r => requestAnimationFrame(() => setTimeout(r, 0))));
+    }
+    rows = await visibleRows(page);
+    check(rows.length === list.length && rows.every((r, i) => i === 0 || rows[i - 1].rating <= r.rating),
+          `scrolled to its end the sorted list holds all ${list.length} members (saw ${rows.length})`);
     await page.reload({waitUntil: 'load'});
 
     for (const size of [{name: 'desktop', viewport: {width: 1280, height: 900}},
