@@ -60,11 +60,13 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "question, so it can be run from a script.\n"
      "\n"
      "Reads:   every Master ZRKMnnnn.txt and every ledger of rated games\n"
-     "         ZRKRnnnn.txt of the folder, and the games in progress\n"
-     "         ZRKGnnnn.txt of the newest period\n"
-     "Writes:  the folder Web (index.html, one page per member, list.csv,\n"
-     "         list.json, history.csv, games.csv), built under a temporary\n"
-     "         name and put in place of the old one as a whole\n"},
+     "         ZRKRnnnn.txt of the folder, the games in progress ZRKGnnnn.txt\n"
+     "         of the newest period, and the pool's name from ZRKSite.txt\n"
+     "         when there is one\n"
+     "Writes:  the folder Web (index.html, a page for every member of any\n"
+     "         Master, list.csv, list.json, history.csv, games.csv), built\n"
+     "         under a temporary name and put in place of the old one as a\n"
+     "         whole\n"},
 }};
 
 constexpr std::string_view kFolderNote =

@@ -71,11 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   zrk::WebList list = zrk::MakeWebList(12, members, {}, history);
   zrk::MemberGames pages(record, list, history);
-  for (size_t i = 0; i < list.rows.size(); ++i) {
-    std::string page =
-        zrk::MemberPage(list, static_cast<int>(i), history, pages);
-    Require(page.find("<h2>Rated games</h2>") != std::string::npos,
-            "a page without its games");
+  for (const std::vector<zrk::ListRow>* rows : {&list.rows, &list.departed}) {
+    for (const zrk::ListRow& row : *rows) {
+      std::string page = zrk::MemberPage(list, row, history, pages);
+      Require(page.find("<h2>Rated games</h2>") != std::string::npos,
+              "a page without its games");
+    }
   }
   return 0;
 }

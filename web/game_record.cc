@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/page_names.h"
+#include "common/text_fields.h"
 #include "web/web_list.h"
 
 namespace zrk {
@@ -64,8 +64,7 @@ void GameRecord::AddLedger(int period, const std::vector<LedgerGame>& games,
     int black = history.IndexOf(game.black.id);
     if (white < 0 || black < 0) {
       const std::string& id = white < 0 ? game.white.id : game.black.id;
-      faults->push_back({lines[i], "ID " + std::string(IdWithoutEndBlanks(id)) +
-                                       " is in no Master"});
+      faults->push_back({lines[i], "ID " + StdCopy(id) + " is in no Master"});
       continue;
     }
     RecordedGame& recorded = games_.emplace_back();

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "common/text_fields.h"
 #include "master/member_record.h"
-#include "web/page_names.h"
+#include "web/web_list.h"
 #include "web/web_text.h"
 
 namespace zrk {
@@ -20,19 +21,19 @@ const char* ResultText(int result) {
 
 // Each ID and name as a CSV field with its comma after it, made once.
 std::vector<std::string> Fields(const std::vector<std::string>& texts,
-                                std::string_view (*shown)(std::string_view)) {
+                                std::string (*shown)(std::string_view)) {
   std::vector<std::string> fields;
   fields.reserve(texts.size());
   for (const std::string& text : texts) {
     std::string& field = fields.emplace_back();
-    AppendCsvField(field, PageText(shown(text)));
+    AppendCsvField(field, shown(text));
     field += ',';
   }
   return fields;
 }
 
-std::string_view ShownName(std::string_view name) {
-  return NameWithoutId2View(name);
+std::string ShownName(std::string_view name) {
+  return PageText(NameWithoutId2View(name));
 }
 
 }  // namespace
@@ -40,8 +41,7 @@ std::string_view ShownName(std::string_view name) {
 void WriteGamesCsv(const GameRecord& record, const MemberHistory& history,
                    size_t piece_size,
                    const std::function<void(std::string_view)>& write) {
-  const std::vector<std::string> ids =
-      Fields(history.ids(), IdWithoutEndBlanks);
+  const std::vector<std::string> ids = Fields(history.ids(), DataId);
   const std::vector<std::string> names = Fields(record.names(), ShownName);
   std::string piece = kGamesHeader;
   piece.reserve(piece_size + 4096);
@@ -50,8 +50,7 @@ void WriteGamesCsv(const GameRecord& record, const MemberHistory& history,
     piece += ',';
     AppendNumber(piece, game.batch);
     piece += ',';
-    AppendCsvField(
-        piece, PageText(IdWithoutEndBlanks(std::string_view(game.section, 3))));
+    AppendCsvField(piece, PageText(StdCopy(std::string_view(game.section, 3))));
     piece += ',';
     for (const RecordedSide* side : {&game.white, &game.black}) {
       piece += ids[static_cast<size_t>(side->member)];

@@ -111,14 +111,16 @@ MemberGames::MemberGames(const GameRecord& record, const WebList& list,
   // Each member's name cell, linked to the page, is made once: a member
   // shows on the pages of all their opponents.
   linked_cells_.resize(history.ids().size());
-  for (const ListRow& row : list.rows) {
-    if (row.history < 0) continue;
-    std::string& cell = linked_cells_[static_cast<size_t>(row.history)];
-    cell = "<td class=\"name\"><a href=\"";
-    cell += row.page;
-    cell += ".html\">";
-    AppendHtml(cell, row.shown_name);
-    cell += "</a></td>";
+  for (const std::vector<ListRow>* rows : {&list.rows, &list.departed}) {
+    for (const ListRow& row : *rows) {
+      if (row.history < 0) continue;
+      std::string& cell = linked_cells_[static_cast<size_t>(row.history)];
+      cell = "<td class=\"name\"><a href=\"";
+      cell += row.page;
+      cell += ".html\"><bdi>";
+      AppendHtml(cell, row.name);
+      cell += "</bdi></a></td>";
+    }
   }
 }
 

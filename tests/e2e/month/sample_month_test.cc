@@ -347,7 +347,7 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   size_t december = page.find(">December 2026</th></tr>");
   ASSERT_NE(std::string::npos, december);
   EXPECT_NE(std::string::npos,
-            page.find("<a href=\"1018-6.html\">WEBB, DONNA C</a></td>"
+            page.find("<a href=\"1018-6.html\"><bdi>WEBB, DONNA C</bdi></a></td>"
                       "<td>White</td><td>won</td><td class=\"num\">1821</td>"
                       "<td class=\"num\">1705</td><td class=\"num\">1726</td>",
                       december));
