@@ -166,8 +166,9 @@ def main():
         f.write("".join(g.rstrip() + "\r\n" for g in gips).encode())
     with open(os.path.join(args.out, "pool.txt"), "w") as f:
         f.write("members = %d\nperiods = %d\nmaster_bytes = %d\ngip = %d\n"
-                "ledgers = %d\nledger_bytes = %d\n"
-                % (len(newest), periods, total, len(gips), periods - 1, ledger_total))
+                "ledgers = %d\nledger_bytes = %d\npages = %d\n"
+                % (len(newest), periods, total, len(gips), periods - 1, ledger_total,
+                   len(members)))
 
 
 if __name__ == "__main__":

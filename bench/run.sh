@@ -156,8 +156,8 @@ check_run() {  # scenario pool run_dir console status
           [ -f "$dir/$(pool_value "$pool" prep_batch).txt" ] \
             || say "   ! no batch file written" ;;
     util_6) ls "$dir" | grep -qi '01\.bak$' || say "   ! no batch backups" ;;
-    web) [ "$(ls "$dir/Web/members" 2>/dev/null | wc -l)" = "$(pool_value "$pool" web_members)" ] \
-           || say "   ! not one page per member in Web/members"
+    web) [ "$(ls "$dir/Web/members" 2>/dev/null | wc -l)" = "$(pool_value "$pool" web_pages)" ] \
+           || say "   ! not one page per member of any Master in Web/members"
          [ "$(($(wc -l <"$dir/Web/games.csv") - 1))" = "$(pool_value "$pool" web_games)" ] \
            || say "   ! not one row per ledger line in Web/games.csv"
          if grep -q "Warning" "$console"; then
@@ -220,8 +220,9 @@ for scale in $SCALES; do
   if [[ " $SCENARIOS " == *" web "* ]]; then
     python3 "$BENCH/generate_history.py" --out "$pool/web" --scale "$scale" --seed "$SEED"
     : >"$pool/answers/web.txt"
-    printf 'web_members = %s\nweb_master_bytes = %s\nweb_games = %s\n' \
+    printf 'web_members = %s\nweb_pages = %s\nweb_master_bytes = %s\nweb_games = %s\n' \
       "$(sed -n 's/^members = //p' "$pool/web/pool.txt")" \
+      "$(sed -n 's/^pages = //p' "$pool/web/pool.txt")" \
       "$(sed -n 's/^master_bytes = //p' "$pool/web/pool.txt")" \
       "$(cat "$pool"/web/ZRKR*.txt | wc -l)" >>"$pool/pool.txt"
   fi
