@@ -73,11 +73,14 @@ TEST(PgnReaderTest, AGameBecomesTheGroupItsTypedLinesWouldGive) {
       {"[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n1. e4 {never closed\n"
        "[White \"C\"]\n[Black \"D\"]\n[Result \"*\"]\n1. d4 ( 0-1\n",
        "[A | B][][1-0][C | D][][   ]"},
-      // Games without moves: after an empty line, a tag given again begins
-      // the next game.
+      // Games without moves: after an empty line, the tags of a game that
+      // has its players and result are the next game's.
       {"[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n"
-       "[White \"C\"]\n[Black \"D\"]\n[Result \"0-1\"]\n",
-       "[A | B][][1-0][C | D][][0-1]"},
+       "[Event \"C44\"]\n[White \"C\"]\n[Black \"D\"]\n[Result \"0-1\"]\n",
+       "[A | B][][1-0][C | D][C44][0-1]"},
+      {"[Event \"C44\"]\n\n[White \"A\"]\n\n[Black \"B\"]\n"
+       "[Result \"1-0\"]\n",
+       "[A | B][C44][1-0]"},
       // Free format before and after; the rest of a result line is skipped.
       // A free-format game begun before a PGN game gets its blank result.
       {"Smith - Jones\nopen\n1-0\nA - B\nX\n[White \"C\"]\n[Black \"D\"]\n"
