@@ -1,7 +1,6 @@
 #include "prep/pgn_reader.h"
 
 #include <array>
-#include <set>
 
 #include "common/characters.h"
 #include "common/text_fields.h"
@@ -102,14 +101,12 @@ struct Tag {
 };
 
 // The tags of one game that are read; of a tag given twice the first
-// stands. Every tag name given is kept, to tell where the next game of a
-// file without moves begins.
+// stands.
 class GameTags {
  public:
   Tag white, black, event, section, result, site, date, round;
 
   void Take(std::string_view name, std::string value, size_t line) {
-    names_.emplace(name);
     Tag* tag = Find(name);
     if (tag == nullptr || tag->given) return;
     tag->given = true;
@@ -117,13 +114,10 @@ class GameTags {
     tag->line = line;
   }
 
-  bool Given(std::string_view name) const {
-    return names_.find(name) != names_.end();
-  }
+  // True when the game has the tags it needs: players and result.
+  bool Complete() const { return white.given && black.given && result.given; }
 
  private:
-  std::set<std::string, std::less<>> names_;
-
   Tag* Find(std::string_view name) {
     const std::array<std::pair<std::string_view, Tag*>, 8> known = {{
         {"White", &white},
@@ -154,11 +148,6 @@ bool ReadTagLine(std::string_view line, size_t index, GameTags& tags) {
     pos = SkipSpaces(line, pos);
   }
   return true;
-}
-
-std::string_view FirstTagName(std::string_view line) {
-  size_t pos = SkipSpaces(line, 0);
-  return TagNameAt(line, pos);
 }
 
 bool IsMarker(std::string_view token) {
@@ -256,7 +245,10 @@ void SettleGame(const std::vector<std::string_view>& lines, size_t first,
 
 }  // namespace
 
-bool IsTagLine(std::string_view line) { return !FirstTagName(line).empty(); }
+bool IsTagLine(std::string_view line) {
+  size_t pos = SkipSpaces(line, 0);
+  return !TagNameAt(line, pos).empty();
+}
 
 size_t FindPgnGame(const std::vector<std::string_view>& lines, size_t at,
                    size_t& free_end) {
@@ -280,9 +272,9 @@ size_t ReadPgnGame(const std::vector<std::string_view>& lines, size_t first,
     std::string_view line = lines[at];
     if (IsTagLine(line)) {
       // A tag line ends the moves, even inside an open comment. After an
-      // empty line, a tag given again begins the next game of a file that
-      // carries no moves.
-      if (in_moves || (after_gap && tags.Given(FirstTagName(line)))) break;
+      // empty line, the tags of a game that has its players and result
+      // are the next game's: games without moves, one after the other.
+      if (in_moves || (after_gap && tags.Complete())) break;
       if (!ReadTagLine(line, at, tags)) {
         trouble = {"Unreadable PGN tag line", DataOf(line)};
         return at + 1;
