@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "common/arguments.h"
 #include "common/characters.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
+#include "common/version.h"
 
 namespace zrk {
 

@@ -58,6 +58,50 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Waits until the bytes written to |fd| (and the size they give the file)
+// have reached the disk: what a file needs to be read back whole after a
+// power cut. False when the disk reports an error.
+bool SyncFileData(int fd) {
+  while (fdatasync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// True for the errors by which a disk says that it could not write: every
+// other refusal to sync (EINVAL, EROFS, ENOTSUP, ...) comes from a file
+// system that does not sync that kind of entry.
+bool IsDiskError(int error) {
+  return error == EIO || error == ENOSPC || error == EDQUOT;
+}
+
+// Brings every file below |folder| to the disk one by one, and each folder
+// after the entries in it. False on the first error of the disk.
+bool SyncEachFileBelow(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(folder + "/" + name);
+  }
+  closedir(dir);
+  for (const std::string& name : names) {
+    struct stat st;
+    if (lstat(name.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+      if (!SyncEachFileBelow(name)) return false;
+    } else if (S_ISREG(st.st_mode)) {
+      int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return false;
+      bool synced = SyncFileData(fd);
+      ::close(fd);
+      if (!synced) return false;
+    }
+  }
+  return SyncFolder(folder);
+}
+
 // Writes out what |buffer| holds; |failed| is set when the write fails.
 void FlushBuffer(int fd, std::string& buffer, bool& failed) {
   if (fd >= 0 && !buffer.empty() && !WriteAll(fd, buffer)) failed = true;
@@ -232,12 +276,12 @@ void NewFile::Write(std::string_view bytes) {
 
 void NewFile::Flush() { FlushBuffer(fd_, buffer_, failed_); }
 
-bool NewFile::Commit(Durability durability) {
+bool NewFile::Commit() {
   if (fd_ < 0) return false;
   Flush();
-  if (!direct_ && durability == Durability::kOnDisk && fsync(fd_) != 0) {
-    failed_ = true;
-  }
+  // A device takes its bytes as they come; a file of a folder put in place
+  // whole reaches the disk with that folder.
+  if (!failed_ && !direct_ && !in_place_ && !SyncFileData(fd_)) failed_ = true;
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
   if (direct_) return !failed_;
@@ -246,6 +290,8 @@ bool NewFile::Commit(Durability durability) {
   }
   if (failed_) {
     ::unlink(temp_.c_str());
+  } else if (!in_place_ && !SyncFolder(FolderOf(target_))) {
+    failed_ = true;  // the new file stands under its name, not surely on disk
   }
   temp_.clear();
   return !failed_;
@@ -269,8 +315,9 @@ AppendFile::~AppendFile() {
 
 bool AppendFile::Open(const std::string& path) {
   failed_ = false;
-  fd_ = ::open(ResolveName(path).c_str(),
-               O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  path_ = ResolveName(path);
+  created_ = !Exists(path_);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   return fd_ >= 0;
 }
 
@@ -288,17 +335,58 @@ void AppendFile::Flush() { FlushBuffer(fd_, buffer_, failed_); }
 bool AppendFile::Close() {
   if (fd_ < 0) return false;
   Flush();
+  if (!failed_ && !SyncFileData(fd_)) failed_ = true;
   if (::close(fd_) != 0) failed_ = true;
   fd_ = -1;
+  if (!failed_ && created_ && !SyncFolder(FolderOf(path_))) failed_ = true;
   return !failed_;
 }
 
 bool DeleteFile(const std::string& path) {
-  return ::unlink(ResolveName(path).c_str()) == 0;
+  const std::string real = ResolveName(path);
+  if (::unlink(real.c_str()) != 0) return false;
+  SyncFolder(FolderOf(real));
+  return true;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  return ::rename(ResolveName(from).c_str(), ResolveName(to).c_str()) == 0;
+  const std::string source = ResolveName(from);
+  const std::string target = ResolveName(to);
+  if (::rename(source.c_str(), target.c_str()) != 0) return false;
+  // The name is in place whatever the disk says of the folder: a false
+  // result would have the caller look for the file under its old name.
+  SyncFolder(FolderOf(target));
+  if (FolderOf(source) != FolderOf(target)) SyncFolder(FolderOf(source));
+  return true;
+}
+
+bool SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  int result;
+  do {
+    result = fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  const int error = errno;
+  ::close(fd);
+  return result == 0 || !IsDiskError(error);
+}
+
+bool SyncFolderTree(const std::string& folder) {
+#ifdef __linux__
+  // One wait brings the whole file system to the disk, every file and
+  // folder of the tree with it, where a wait per file would cost a
+  // thousand.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const int result = syncfs(fd);
+  const int error = errno;
+  ::close(fd);
+  if (result == 0) return true;
+  if (IsDiskError(error)) return false;
+#endif
+  return SyncEachFileBelow(folder);
 }
 
 }  // namespace zrk
