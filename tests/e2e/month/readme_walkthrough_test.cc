@@ -4,7 +4,10 @@
 // answers: `Enter` is the Enter key, text in backquotes is typed as it
 // stands, blanks and all, a bare word is typed as it is, and # starts a
 // note) and blocks of what the screen shows (```screen, where a line "..."
-// stands for any lines). The steps run one after another in a copy of
+// stands for any lines). A step may first change a line of a file, as the
+// officer does in an editor: a ```diff block names the file ("--- NAME")
+// and gives the line as it stands ("-") and as it becomes ("+"). The steps
+// run one after another in a copy of
 // examples/pool, each key typed when the program waits for it; every
 // screen block must appear, in its order, on the step's screen, and every
 // program must take all of its step's keys and end with status 0.
@@ -23,8 +26,16 @@
 namespace zrk::testing {
 namespace {
 
+// A line of a file that the officer changes before the step's program runs.
+struct Edit {
+  std::string file;
+  std::string from;
+  std::string to;
+};
+
 struct Step {
   std::string title;
+  std::vector<Edit> edits;
   std::string program;
   std::vector<std::string> lines;  // typed, each followed by Enter
   std::vector<std::vector<std::string>> screens;
@@ -102,6 +113,44 @@ void ReadKeys(const std::string& line, Step& step, std::string& typing) {
   }
 }
 
+// The changes of a ```diff block: "--- NAME" names the file, each "-" line
+// is followed by its "+" line.
+void ReadEdits(const std::vector<std::string>& block, Step& step) {
+  std::string file;
+  for (size_t k = 0; k < block.size(); ++k) {
+    const std::string& line = block[k];
+    if (line.rfind("--- ", 0) == 0) {
+      file = TrimRight(line.substr(4));
+    } else if (line.rfind("+++ ", 0) == 0) {
+      continue;
+    } else if (line.rfind("-", 0) == 0 && !file.empty() &&
+               k + 1 < block.size() && block[k + 1].rfind("+", 0) == 0) {
+      step.edits.push_back({file, line.substr(1), block[++k].substr(1)});
+    } else {
+      step.faults.push_back("diff line not understood: " + line);
+    }
+  }
+}
+
+// Changes the first line of the file that reads |edit.from|, keeping its
+// line end; false when there is none.
+bool ApplyEdit(const ScratchDir& pool, const Edit& edit) {
+  std::string text = pool.Read(edit.file);
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    size_t stop = end > at && text[end - 1] == '\r' ? end - 1 : end;
+    if (text.compare(at, stop - at, edit.from) == 0 &&
+        stop - at == edit.from.size()) {
+      text.replace(at, stop - at, edit.to);
+      pool.Write(edit.file, text);
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
 std::vector<Step> WalkthroughSteps(const std::string& readme) {
   std::vector<Step> steps;
   bool inside = false;
@@ -114,12 +163,15 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
     }
     if (!inside) continue;
     if (StartsStep(line)) {
-      steps.push_back(Step{line, "", {}, {}, {}});
+      steps.push_back(Step{line, {}, "", {}, {}, {}});
       continue;
     }
     size_t indent = Indent(line);
     std::string fence = line.substr(indent);
-    if (steps.empty() || (fence != "```keys" && fence != "```screen")) continue;
+    if (steps.empty() ||
+        (fence != "```keys" && fence != "```screen" && fence != "```diff")) {
+      continue;
+    }
     Step& step = steps.back();
     std::vector<std::string> block;
     for (++i; i < lines.size() && lines[i].substr(Indent(lines[i])) != "```";
@@ -128,6 +180,10 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
     }
     if (fence == "```screen") {
       step.screens.push_back(block);
+      continue;
+    }
+    if (fence == "```diff") {
+      ReadEdits(block, step);
       continue;
     }
     std::string typing;
@@ -182,6 +238,10 @@ TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
     for (const std::string& fault : step.faults) {
       ADD_FAILURE() << step.title << "\n" << fault;
     }
+    for (const Edit& edit : step.edits) {
+      EXPECT_TRUE(ApplyEdit(pool, edit))
+          << step.title << "\nno line \"" << edit.from << "\" in " << edit.file;
+    }
     if (step.program.empty()) {
       EXPECT_TRUE(step.screens.empty())
           << step.title << "\nshows a screen but types no keys";
@@ -196,13 +256,14 @@ TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
     ProgramResult result = program.Finish("");
     if (show) std::cout << step.title << "\n" << result.out << "\n";
     EXPECT_EQ(step.lines.size(), typed)
-        << step.title << "\n" << step.program << " ended before "
+        << step.title << "\n"
+        << step.program << " ended before "
         << (typed < step.lines.size() ? step.lines[typed] : "") << "\n"
         << result.out;
-    EXPECT_FALSE(wants_more) << step.title << "\n"
-                             << step.program
-                             << " waits for more keys than the step types\n"
-                             << result.out;
+    EXPECT_FALSE(wants_more)
+        << step.title << "\n"
+        << step.program << " waits for more keys than the step types\n"
+        << result.out;
     EXPECT_EQ(0, result.status) << step.title << "\n" << result.out;
     std::vector<std::string> shown = SplitLines(result.out);
     size_t from = 0;
