@@ -29,17 +29,6 @@ bool IsResult(const std::string& line) {
   return line == "1-0" || line == "1/2" || line == "0-1";
 }
 
-// Keeps one stored line; false when the list is full.
-bool Store(PrepWorkspace& workspace, std::string line) {
-  if (workspace.report_lines.size() >= static_cast<size_t>(kMaxReportLines)) {
-    return false;
-  }
-  workspace.report_lines.push_back(std::move(line));
-  workspace.report_line_count =
-      static_cast<int16_t>(workspace.report_lines.size());
-  return true;
-}
-
 // Marks the hyphen between the two names, or names the trouble.
 std::string MarkSeparator(std::string& line) {
   size_t hyphen = line.find('-');
@@ -161,9 +150,14 @@ class FirstPass {
   // Keeps one stored line; false (and the message set) when the list is
   // full.
   bool Keep(std::string line) {
-    if (Store(workspace_, std::move(line))) return true;
-    error_.message = too_many_;
-    return false;
+    std::vector<std::string>& stored = workspace_.report_lines;
+    if (stored.size() >= static_cast<size_t>(kMaxReportLines)) {
+      error_.message = too_many_;
+      return false;
+    }
+    stored.push_back(std::move(line));
+    workspace_.report_line_count = static_cast<int16_t>(stored.size());
+    return true;
   }
 
   // A PGN game begins a group of its own. A free-format group before it
