@@ -127,9 +127,8 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   EXPECT_NE(std::string::npos, pgn.out.find(" File JAN02.txt written"));
   ExpectFile("JAN02.txt");
   std::string learned = pool_.Read("ZRKLearn.txt");
-  EXPECT_NE(std::string::npos,
-            learned.find("1 [SARAHSMITH86] [7086,8]\r\n"
-                         "1 [KCROSS1936] [1936,3]\r\n"));
+  EXPECT_NE(std::string::npos, learned.find("1 [SARAHSMITH86] [7086,8]\r\n"
+                                            "1 [KCROSS1936] [1936,3]\r\n"));
 }
 
 }  // namespace
