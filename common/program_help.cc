@@ -32,10 +32,11 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "         ZRKMnnnn.txt and ZRKGnnnn.txt, the period's rated games\n"
      "         ZRKRnnnn.txt and RptRate.txt (run type F)\n"},
     {"ZRKPrep", "Prepare Formatted Transactions",
-     "Turns a file of free-formatted game reports into the next batch file\n"
-     "for ZRKMain, finding each reported player by matching the name against\n"
-     "the Master and the learn file, asking when a name is in doubt, and\n"
-     "offers to open the new batch file in the editor of ZRKParm.txt.\n"
+     "Turns a file of game reports, typed in free format or exported as PGN,\n"
+     "into the next batch file for ZRKMain, finding each reported player by\n"
+     "matching the name against the Master and the learn file, asking when\n"
+     "a name is in doubt, and offers to open the new batch file in the\n"
+     "editor of ZRKParm.txt.\n"
      "\n"
      "Reads:   ZRKParm.txt, ZRKCtrl.txt (never written), the Master\n"
      "         ZRKMnnnn.txt, the report file named in ZRKParm.txt, and\n"

@@ -1,7 +1,8 @@
 // A whole month on the sample pool, as the walkthrough of the README tells
 // it: ZRKPrep turns the typed game reports into batch DEC02, a transaction
-// run proofs it, the final run publishes, run type A opens January, and
-// ZRKUtil copies the new Master and checks it for duplicate IDs.
+// run proofs it, the final run publishes, run type A opens January,
+// ZRKUtil copies the new Master and checks it for duplicate IDs, and
+// ZRKPrep reads January's first games from a file of PGN games.
 //
 // The files the month must leave are kept in expected/. They were written
 // once from a run whose ratings, report lines and games in progress were
@@ -357,6 +358,20 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   EXPECT_NE(std::string::npos,
             games.find("\n384,2,C42,\"6250,3\",\"BOOTH, KEVIN L\",\"1936,3\","
                        "\"CROSS, KENNETH L\",1-0,N,1609,1624,1582,1567\r\n"));
+
+  // ZRKPrep on January's games in PGN: the officer names games.pgn in the
+  // parameter file; the two usernames are settled in the dialogue.
+  std::string parameters = pool_.Read("ZRKParm.txt");
+  size_t source = parameters.find("\nreports.txt");
+  ASSERT_NE(std::string::npos, source);
+  parameters.replace(source + 1, 11, "games.pgn");
+  pool_.Write("ZRKParm.txt", parameters);
+  ProgramResult pgn = Run("ZRKPrep", "1\n4\nn\n\n");
+  EXPECT_NE(std::string::npos, pgn.out.find(" File JAN02.txt written"));
+  ExpectFile("JAN02.txt");
+  std::string learned = pool_.Read("ZRKLearn.txt");
+  EXPECT_NE(std::string::npos, learned.find("1 [SARAHSMITH86] [7086,8]\r\n"
+                                            "1 [KCROSS1936] [1936,3]\r\n"));
 }
 
 }  // namespace
