@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr size_t kBlock = 128 * 1024;
+constexpr size_t kBlock = size_t{128} * 1024;
 
 struct Output {
   std::string name;

@@ -262,7 +262,8 @@ void PutZeroNum(int32_t value, int column, int width, std::string& line) {
   // The common case, a number of 0 or more that fits its columns in the
   // line, is written digit by digit from the right.
   if (value >= 0 && column >= 1 && width >= 1 && width <= 9 &&
-      static_cast<size_t>(column - 1 + width) <= line.size()) {
+      static_cast<size_t>(column) - 1 + static_cast<size_t>(width) <=
+          line.size()) {
     uint32_t rest = static_cast<uint32_t>(value);
     char* digit = line.data() + (column - 1 + width);
     for (int k = 0; k < width; ++k) {
@@ -324,7 +325,7 @@ std::string Columns(std::string_view line, int first, int last) {
   if (last < first) return std::string();
   size_t start = static_cast<size_t>(first - 1);
   if (start >= line.size()) return std::string();
-  return std::string(line.substr(start, static_cast<size_t>(last - first + 1)));
+  return std::string(line.substr(start, static_cast<size_t>(last - first) + 1));
 }
 
 std::string_view TrimmedColumns(std::string_view line, int first, int last) {
@@ -332,7 +333,7 @@ std::string_view TrimmedColumns(std::string_view line, int first, int last) {
   const size_t start = static_cast<size_t>(first - 1);
   if (last < first || start >= line.size()) return std::string_view();
   std::string_view field =
-      line.substr(start, static_cast<size_t>(last - first + 1));
+      line.substr(start, static_cast<size_t>(last - first) + 1);
   size_t end = field.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view()
                                        : field.substr(0, end + 1);

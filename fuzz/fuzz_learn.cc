@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (saved_lines > 0) {
     again.Lookup(std::string(), &value);
     Require(again.has_entries(), "the saved learn file does not load");
-    Require(again.entry_count() == std::min<int>(saved_lines, 100),
+    Require(again.entry_count() ==
+                static_cast<int>(std::min<size_t>(saved_lines, 100)),
             "entries lost across a save");
   }
   Require(!zrk::fuzz::TemporaryLeft(), "a temporary file was left");

@@ -264,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int batches =
       static_cast<int>(std::clamp<size_t>(parts_given, 3, 3 + kBatchParts) - 3);
   for (int i = 1; i <= batches; ++i) {
-    zrk::fuzz::WriteInput(BatchFile(i), parts[static_cast<size_t>(2 + i)]);
+    zrk::fuzz::WriteInput(BatchFile(i), parts[static_cast<size_t>(i) + 2]);
   }
 
   zrk::UtilSession session;

@@ -81,6 +81,8 @@ std::vector<std::string> ControlFileLines(
       "File: " + control,
       "",
       "PROGRAM ZRKMAIN CONTROL FILE - default setting for next run",
+      // One line of the file, cut in two to fit.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       " (data following asterisk lines may be changed and effects the next "
       "run)",
       "",

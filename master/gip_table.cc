@@ -101,7 +101,7 @@ void SortGipTable(GipTable& gips, int lo, int hi) {
   for (int p = lo; p <= hi; ++p) order[static_cast<size_t>(p)] = p;
   SortPositions(gips, order, lo, hi);
   std::vector<GipEntry> sorted;
-  sorted.reserve(static_cast<size_t>(hi - lo + 1));
+  sorted.reserve(static_cast<size_t>(hi - lo) + 1);
   for (int p = lo; p <= hi; ++p) {
     sorted.push_back(
         std::move(gips[static_cast<size_t>(order[static_cast<size_t>(p)] - 1)]));

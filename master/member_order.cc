@@ -246,7 +246,7 @@ void ApplyOrder(const std::vector<OrderKey>& keys, int first,
 
 std::vector<OrderKey> KeysOf(const MemberTable& table, int first, int last) {
   std::vector<OrderKey> keys;
-  keys.reserve(static_cast<size_t>(last - first + 1));
+  keys.reserve(static_cast<size_t>(last - first) + 1);
   for (int p = first; p <= last; ++p) {
     keys.push_back(OrderKeyOf(table.At(p), table.sort_key, p));
   }

@@ -70,6 +70,8 @@ std::vector<std::string> DefaultParameterLines(const std::string& file_name) {
   return {
       "File: " + file_name,
       "",
+      // Lines of the file, each cut in two to fit.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "PROGRAM ZRKPREP PARAMETER FILE - default files and setting for "
       "conversion",
       " of unformatted game reports to column-adjusted ZRKMAIN batch "

@@ -168,7 +168,7 @@ void KeyPlaces::WalkAll(std::string_view reported,
         std::max<int32_t>(1, static_cast<int32_t>(k / (reported.size() + 1)));
   }
   auto decay_of = [&](size_t m) {
-    return lengths_[m] >= 0 ? decay_by_length[static_cast<size_t>(lengths_[m])]
+    return lengths_[m] >= 0 ? decay_by_length[static_cast<uint8_t>(lengths_[m])]
                             : 1;
   };
   std::array<WalkResult, kBlock> block;

@@ -97,7 +97,7 @@ std::vector<PairingTotal> PairingTotals(const TransactionTable& games) {
       total.first_name = game.first.name;
       total.second_name = game.second.name;
       total.forfeit = game.forfeit;
-      totals.push_back(std::move(total));
+      totals.push_back(total);
     }
     AddPoints(totals.back(), game.result);
   }

@@ -114,7 +114,7 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
     // The change is a 16-bit number: a rating that has run past its range
     // shows the change it made within that range.
     player.change = static_cast<int16_t>(player.new_rating - player.old_rating);
-    players.push_back(std::move(player));
+    players.push_back(player);
   }
   std::sort(players.begin(), players.end(), ByChange);
   return players;

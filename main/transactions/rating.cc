@@ -165,8 +165,11 @@ void EstablishedStep(int& a, int& b, bool draw) {
   if (d > kMaxDifference) d = kMaxDifference;
   KClass ka = KClassOf(a);
   KClass kb = KClassOf(b);
+  // d is at most 350 and a percent at most 4: the products fit an int.
+  // NOLINTBEGIN(bugprone-implicit-widening-of-multiplication-result)
   int ga = static_cast<int>(RoundHalfEven(d * ka.percent, 100));
   int gb = static_cast<int>(RoundHalfEven(d * kb.percent, 100));
+  // NOLINTEND(bugprone-implicit-widening-of-multiplication-result)
   int ba = draw ? 0 : ka.bonus;
   int bb = draw ? 0 : kb.bonus;
   if (a > b) {
@@ -194,6 +197,8 @@ int Blend(int rating, int opponent, int score, int opponent_games) {
   // w = (n - 1)^2 / 20 is a multiple of 0.05: with m = (n - 1)^2,
   // (2s(20 - w) + delta w) / 20 = (2s(400 - m) + delta m) / 400 exactly.
   int64_t m = n1 * n1;
+  // The score is 1, 0 or -1: 2 * score fits an int.
+  // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result)
   int64_t num = 2 * score * (400 - m) + static_cast<int64_t>(delta) * m;
   return rating + static_cast<int>(RoundHalfEven(num, 400));
 }

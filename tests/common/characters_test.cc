@@ -331,6 +331,7 @@ std::u32string ReadingOf(std::string_view name) {
 TEST(CompareNamesPropertyTest, OrdersAsTheReadingsThenTheBytes) {
   const std::vector<std::string> texts = MixedTexts();
   std::vector<std::u32string> readings;
+  readings.reserve(texts.size());
   for (const std::string& text : texts) readings.push_back(ReadingOf(text));
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = 0; j < texts.size(); ++j) {

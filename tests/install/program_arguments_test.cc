@@ -87,8 +87,10 @@ TEST_F(ProgramArgumentsTest, AnyOtherArgumentIsRefused) {
       EXPECT_FALSE(result.timed_out) << program << " " << argument;
       EXPECT_EQ(2, result.status) << program << " " << argument;
       EXPECT_EQ("", result.out) << program << " " << argument;
-      EXPECT_EQ(program + ": unknown argument " + argument + " (try --help)\n",
-                result.err);
+      std::string refusal = program + ": unknown argument ";
+      refusal += argument;
+      refusal += " (try --help)\n";
+      EXPECT_EQ(refusal, result.err);
     }
   }
 }

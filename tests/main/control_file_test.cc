@@ -134,7 +134,8 @@ TEST(ControlFileTest, RewriteVariesWithTheRunType) {
               lines[22].find("= name of last batch file") != std::string::npos);
     size_t activity = 0;
     while (lines[activity] != "ACTIVITY THIS MONTH") ++activity;
-    std::vector<std::string> tail(lines.begin() + activity + 2, lines.end());
+    std::vector<std::string> tail(
+        lines.begin() + static_cast<std::ptrdiff_t>(activity) + 2, lines.end());
     std::vector<std::string> expected;
     if (c.history_carried) expected = history;
     expected.push_back(c.new_history);

@@ -239,7 +239,7 @@ TEST_F(MasterFileTest, HoldsAtMost5000Members) {
 }
 
 TEST_F(MasterFileTest, WritesTheNextPeriodsMasterColumnForColumn) {
-  auto line = [](std::map<int, std::string> fields) {
+  auto line = [](const std::map<int, std::string>& fields) {
     std::string out;
     for (const auto& [column, text] : fields) out = Put(out, column, text);
     return out;

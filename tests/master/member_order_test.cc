@@ -94,6 +94,7 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
                 });
       SortWhole(table, k);
       std::vector<int> want;
+      want.reserve(expected.size());
       for (const Member& m : expected) want.push_back(m.record_number);
       EXPECT_EQ(want, RecordNumbers(table)) << "key " << key << " size " << size;
     }
@@ -127,6 +128,7 @@ TEST(SortMembersTest, TextsAlikeInTheirFirstCharactersSortInFull) {
               });
     SortWhole(table, key);
     std::vector<int> want;
+    want.reserve(expected.size());
     for (const Member& m : expected) want.push_back(m.record_number);
     EXPECT_EQ(want, RecordNumbers(table)) << static_cast<int>(key);
   }
@@ -197,6 +199,7 @@ TEST(SortMembersTest, MembersAppendedToAnOrderedTableTakeTheirPlace) {
               });
     RenumberMembers(table);
     std::vector<int> want;
+    want.reserve(expected.size());
     for (const Member& m : expected) want.push_back(m.record_number);
     EXPECT_EQ(want, RecordNumbers(table)) << appended << " appended";
   }
@@ -303,9 +306,12 @@ TEST(FindSortedTest, FindsEveryMemberOfLargerTables) {
 // that agree there, or where one is the other's front, must still be found
 // or missed exactly.
 TEST(FindSortedTest, LongIdsAlikeInTheirFirstEightCharacters) {
+  // The last literal is cut where the \xFF escape ends.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   const std::vector<std::string> ids = {
       "  1234,5", "  1234,6", " 12345,6", " 12345,67", " 12345,68",
       " 12345,689", "123456,7", "123456,7A", "\xFF" "2345,67"};
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   MemberTable table = TableOfIds(ids);
   for (size_t k = 0; k < ids.size(); ++k) {
     int position = 0;

@@ -182,6 +182,7 @@ std::string RandomKey(std::mt19937& random, size_t max_length) {
 TEST(MatchTest, PreparedWalkAgreesWithTheTextWalk) {
   std::mt19937 random(7);
   std::vector<std::string> names;
+  names.reserve(404);
   for (int m = 0; m < 403; ++m)
     names.push_back(RandomKey(random, m % 5 ? 12 : 45));
   names.push_back(std::string(70, 'A') + " B");  // too long to prepare
@@ -221,6 +222,7 @@ TEST(MatchTest, PreparedWalkAgreesWithTheTextWalk) {
 TEST(KeyPlacesTest, SideBySideWalkEqualsTheWalkOneByOne) {
   std::mt19937 random(5);
   std::vector<std::string> keys;
+  keys.reserve(203);
   // Short and long keys mixed, so that both vector widths are used.
   for (int m = 0; m < 203; ++m)
     keys.push_back(RandomKey(random, m % 7 ? 20 : 62));
@@ -244,6 +246,7 @@ TEST(SortScoresTest, PartitionSortAsWrittenOnSmallTables) {
   std::vector<ScoreEntry> table = {{1, 5}, {2, 7}, {3, 5}, {4, 7}, {5, 1}};
   SortScores(table, 5);
   std::vector<int> members;
+  members.reserve(table.size());
   for (const ScoreEntry& e : table) members.push_back(e.member);
   EXPECT_EQ((std::vector<int>{2, 4, 3, 1, 5}), members);
 }

@@ -177,12 +177,13 @@ TEST(PgnReaderTest, NoLineIsCutAndAGameCountsThreeLines) {
 }
 
 TEST(PgnReaderTest, WildFilesEndWithoutCrashOrHang) {
+  using namespace std::string_literals;
   const std::string wild[] = {
       std::string(Tags("A", "B", "1-0")) + "1. e4 {open comment\n(((\n",
       std::string(Tags("A", "B", nullptr)) + "1. e4 ))))) {x} 1-0\n",
       "[White \"" + std::string(10000, 'x') + "\"]\n[Black \"B\"]\n" +
           "[Result \"*\"]\n",
-      std::string("[White \"A\0B\"]\n[Black \"\0\"]\n[Result \"1-0\"]\n", 42),
+      "[White \"A\0B\"]\n[Black \"\0\"]\n[Result \"1-0\"]\n"s,
       "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n" +
           std::string(20000, '(') + std::string(20000, '{') + "\n",
       std::string(10000, '[') + "\n" + std::string(10000, ';') + "\n",

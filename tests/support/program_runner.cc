@@ -82,6 +82,7 @@ ProgramResult RunCommandIn(const std::vector<std::string>& command,
     throw std::runtime_error("pipe failed");
   }
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) {
     argv.push_back(const_cast<char*>(word.c_str()));
   }

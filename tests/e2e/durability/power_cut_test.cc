@@ -303,10 +303,8 @@ class Replay {
         if (flags.find("O_CREAT") != std::string::npos) Touch(Parent(path));
         if (flags.find("O_TRUNC") != std::string::npos) Dirty(path);
       }
-    } else if (name == "write" || name == "writev" || name == "pwrite64") {
-      Changing(call);
-      Dirty(DescriptorPath(args[0]));
-    } else if (name == "ftruncate") {
+    } else if (name == "write" || name == "writev" || name == "pwrite64" ||
+               name == "ftruncate") {
       Changing(call);
       Dirty(DescriptorPath(args[0]));
     } else if (name == "fsync" || name == "fdatasync") {
@@ -380,7 +378,10 @@ class Replay {
   // program: every folder that took a real name must be on the disk first.
   void Changing(const Call& call) {
     for (const auto& [folder, change] : pending_) {
-      Fault(call, "came before " + folder + "/ was synced after: " + change);
+      std::string what = "came before " + folder;
+      what += "/ was synced after: ";
+      what += change;
+      Fault(call, what);
     }
     pending_.clear();
   }
@@ -508,6 +509,8 @@ class PowerCutTest : public ::testing::Test {
         "-E",
         "ASAN_OPTIONS=detect_leaks=0",
         "-e",
+        // One argument, the calls traced, cut to fit.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "trace=openat,write,writev,pwrite64,ftruncate,fsync,fdatasync,syncfs,"
         "rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,"
         "exit_group"};

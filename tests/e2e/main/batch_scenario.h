@@ -78,6 +78,7 @@ inline const MasterRecord kGreen{"  4500,2", 1450, 'i', 4, '-', true, 8, 11,
 inline std::vector<std::string> MasterOf(
     const std::vector<MasterRecord>& members) {
   std::vector<std::string> lines;
+  lines.reserve(members.size());
   for (const MasterRecord& m : members) lines.push_back(MasterLine(m));
   return lines;
 }

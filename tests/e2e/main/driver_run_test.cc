@@ -62,7 +62,8 @@ std::vector<std::string> HistoryOf(const ScratchDir& dir) {
   size_t at = 0;
   while (at < lines.size() && lines[at] != "ACTIVITY THIS MONTH") ++at;
   if (at + 2 >= lines.size()) return {};
-  return std::vector<std::string>(lines.begin() + at + 2, lines.end() - 2);
+  return std::vector<std::string>(
+      lines.begin() + static_cast<std::ptrdiff_t>(at) + 2, lines.end() - 2);
 }
 
 std::string Tail(const std::string& out, const std::string& from) {

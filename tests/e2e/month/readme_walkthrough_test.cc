@@ -140,8 +140,8 @@ void ReadEdits(const std::vector<std::string>& block, Step& step) {
       file = TrimRight(line.substr(4));
     } else if (line.rfind("+++ ", 0) == 0) {
       continue;
-    } else if (line.rfind("-", 0) == 0 && !file.empty() &&
-               k + 1 < block.size() && block[k + 1].rfind("+", 0) == 0) {
+    } else if (line.rfind('-', 0) == 0 && !file.empty() &&
+               k + 1 < block.size() && block[k + 1].rfind('+', 0) == 0) {
       step.pending.push_back({file, line.substr(1), block[++k].substr(1)});
     } else {
       step.faults.push_back("diff line not understood: " + line);

@@ -78,6 +78,7 @@ LedgerSide ReadSide(const std::string& line, size_t block, size_t name) {
 
 std::vector<LedgerEntry> ReadLedger(const std::vector<std::string>& lines) {
   std::vector<LedgerEntry> entries;
+  entries.reserve(lines.size());
   for (const std::string& line : lines) {
     entries.push_back({line[7] - '0', line[9] == 'Y', ReadSide(line, 12, 82),
                        ReadSide(line, 47, 128)});

@@ -262,6 +262,8 @@ TEST_F(PrepRunTest, MissingOrBadParameterFileIsReplacedByTheDefault) {
   const std::string expected_file = CrLf(
       {"File: ZRKParm.txt",
        "",
+       // Lines of the file, each cut in two to fit.
+       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
        "PROGRAM ZRKPREP PARAMETER FILE - default files and setting for "
        "conversion",
        " of unformatted game reports to column-adjusted ZRKMAIN batch "
@@ -434,6 +436,7 @@ TEST_F(PrepRunTest, ThreeHundredGamesAgainstSixteenThousandMembers) {
     return text;
   };
   std::vector<std::string> master;
+  master.reserve(16000);
   for (int m = 0; m < 16000; ++m) {
     master.push_back(MasterLine(std::to_string(m) + ",1",
                                 word(4 + random() % 6) + ", " +

@@ -136,8 +136,9 @@ TEST(CapacitiesTest, AThousandRatedGamesFitAndOneMoreStopsTheRun) {
     for (size_t from = 0, batch = 1; from < all.size(); from += 998, ++batch) {
       size_t to = std::min(all.size(), from + 998);
       dir.WriteLines("DEC0" + std::to_string(batch) + ".txt",
-                     std::vector<std::string>(all.begin() + from,
-                                              all.begin() + to));
+                     std::vector<std::string>(
+                         all.begin() + static_cast<std::ptrdiff_t>(from),
+                         all.begin() + static_cast<std::ptrdiff_t>(to)));
     }
     dir.WriteLines("ZRKCtrl.txt", ControlLines('T', 3));
     const Files before = dir.Snapshot();

@@ -18,7 +18,8 @@ const std::string kIntroduction =
     "the\n higher-numbered batches to the first. Existing batches numbered 02 "
     "or\n above are erased. The current Control file determines the range.\n";
 
-std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
+std::vector<std::string> Joined(
+    const std::vector<std::vector<std::string>>& parts) {
   std::vector<std::string> all;
   for (const auto& part : parts)
     all.insert(all.end(), part.begin(), part.end());

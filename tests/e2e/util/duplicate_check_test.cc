@@ -53,17 +53,16 @@ TEST(UtilDuplicateCheckTest, MembersAgreeingInTheMarkedPositions) {
     ProgramResult result =
         scenario.Run("5\n1\n" + std::string(c.marks) + "\n\n");
     EXPECT_EQ(CrLf(c.list), scenario.dir.Read("ZRKList.txt")) << c.marks;
-    std::string console;
+    std::string console =
+        kMarkPrompt + " >   1234,5  <--sample\n > \n Duplicates found:\n";
     for (const std::string& line : c.list) {
-      console += line.empty() ? "\n" : " " + line + "\n";
+      if (!line.empty()) console += " " + line;
+      console += "\n";
     }
-    EXPECT_EQ(kMarkPrompt +
-                  " >   1234,5  <--sample\n > \n Duplicates found:\n" +
-                  console +
-                  "\n Duplicates written to ZRKList.txt\n\n Press Enter... " +
-                  kMenu + kDone,
-              UtilScenario::AfterFirstMenu(result.out))
-        << c.marks;
+    console += "\n Duplicates written to ZRKList.txt\n\n Press Enter... ";
+    console += kMenu;
+    console += kDone;
+    EXPECT_EQ(console, UtilScenario::AfterFirstMenu(result.out)) << c.marks;
   }
 }
 
@@ -141,17 +140,16 @@ TEST(UtilDuplicateCheckTest, PositionsAreTheCharactersTheOfficerSees) {
       // A combining accent typed first stands on the prompt's blank; a
       // broken sequence is one character of its own.
       "\xCC\x81XX\xC3X", "X\xC3\xA9\xCC\x81\xE1\xBAX"};
+  const std::string item = PadToColumns(munchen, 20) + " ";
+  const std::string item2 = PadToColumns(munchner, 20) + " ";
+  const std::string found = " > " + munchen +
+                            "  <--sample\n > \n Duplicates found:\n\n " +
+                            item + "\n " + item2 + "\n\n " + cut_id + " \n " +
+                            cut_id + " \n\n Duplicates written";
   for (const char* marks : kMarks) {
     ProgramResult result = scenario.Run("5\n2\n" + std::string(marks) + "\n\n");
-    const std::string item = PadToColumns(munchen, 20) + " ";
-    const std::string item2 = PadToColumns(munchner, 20) + " ";
-    EXPECT_NE(std::string::npos,
-              result.out.find(" > " + munchen +
-                              "  <--sample\n > \n Duplicates found:\n\n " +
-                              item + "\n " + item2 + "\n\n " + cut_id + " \n " +
-                              cut_id + " \n\n Duplicates written"))
-        << marks << "\n"
-        << result.out;
+    EXPECT_NE(std::string::npos, result.out.find(found)) << marks << "\n"
+                                                         << result.out;
     EXPECT_EQ(CrLf({"", munchen, munchner, "", cut_id, cut_id}),
               scenario.dir.Read("ZRKList.txt"))
         << marks;

@@ -27,6 +27,7 @@ inline MasterRecord Member(const std::string& id, int rating, int games,
 inline void WriteMaster(const ScratchDir& dir, int period,
                         const std::vector<MasterRecord>& members) {
   std::vector<std::string> lines;
+  lines.reserve(members.size());
   for (const MasterRecord& m : members) lines.push_back(MasterLine(m));
   dir.WriteLines("ZRKM" + ZeroPad(period, 4) + ".txt", lines);
 }
@@ -89,7 +90,7 @@ inline std::string LedgerLine(int batch, const std::string& section, int result,
       PutText(text, column + 6 - static_cast<int>(text.size()),
               static_cast<int>(text.size()), line);
     }
-    line[static_cast<size_t>(block + 32)] = side->provisional ? 'Y' : 'N';
+    line[static_cast<size_t>(block) + 32] = side->provisional ? 'Y' : 'N';
     PutText(side->name, name, 45, line);
   }
   TrimRight(line);
