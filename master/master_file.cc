@@ -40,9 +40,8 @@ std::string_view Field(std::string_view line, int first, int last) {
 template <typename T>
 T NumberField(std::string_view line, int first, int last) {
   int32_t value = IntOf(Field(line, first, last));
-  return static_cast<T>(std::clamp<int32_t>(value,
-                                            std::numeric_limits<T>::min(),
-                                            std::numeric_limits<T>::max()));
+  return static_cast<T>(std::clamp<int32_t>(
+      value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // True when |text| (trailing blanks already gone) is a whole number: leading
@@ -57,8 +56,7 @@ bool IsWholeNumber(std::string_view text) {
 std::string RecordMessage(int record_number, const std::string& file_name,
                           std::string_view line, const std::string& reason) {
   return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
-         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
-         ")";
+         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason + ")";
 }
 
 // The characters |value| takes when written out: its digits and its sign.
@@ -106,7 +104,7 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   m.provisional = line[kProvisionalColumn - 1] == 'Y';
   m.start_date = NumberField<int16_t>(line, kStartColumn, kStartReadLast);
   m.last_date = NumberField<int16_t>(line, kLastColumn, kLastReadLast);
-  m.name = std::string(Field(line, kNameColumn, kNameLast));
+  m.name = std::string(NameColumns(line));
   StdPStr(m.name);
   if (m.provisional) {
     if (line.size() < static_cast<size_t>(kLineLength)) {

@@ -124,6 +124,16 @@ TEST_F(MasterFileTest, AnIdCutToElevenBytesKeepsWholeCharacters) {
   EXPECT_EQ("ABCDEFGHIJ", table_.At(1).id);
 }
 
+TEST_F(MasterFileTest, ANameRunningPastItsColumnsKeepsWholeCharacters) {
+  // A hand-edited name longer than its 45 columns, with a two-byte letter
+  // that starts in column 85: the letter stays out, no half of it comes in.
+  ASSERT_TRUE(Load({Put(kRegular, 41, std::string(44, 'A') + "\xC3\x9CXYZ"),
+                    Put(kRegular, 41, std::string(43, 'A') + "\xC3\x9CXYZ")}))
+      << run_.error;
+  EXPECT_EQ(std::string(44, 'A'), table_.At(1).name);
+  EXPECT_EQ(std::string(43, 'A') + "\xC3\x9C", table_.At(2).name);
+}
+
 TEST_F(MasterFileTest, BadRecordsNameTheirReason) {
   const std::string blanks(12, ' ');
   static const std::string kNoSum = "provisional rating sum field invalid";

@@ -48,6 +48,14 @@ PrepWorkspace MembersNamed(std::initializer_list<const char*> names) {
   return members;
 }
 
+TEST(DialogueTest, AMemberIsShownWithWholeCharactersOfTheNameColumns) {
+  // A hand-edited name running on past column 85 with a two-byte letter
+  // starting there: the letter stays out, no half of it is shown.
+  const std::string name(44, 'A');
+  EXPECT_EQ("  1234,5    " + name, Display("  1234,5", name + "\xC3\x9CXYZ"));
+  EXPECT_EQ("  1234,5    A\xC3\x9C", Display("  1234,5", "A\xC3\x9C   "));
+}
+
 TEST(DialogueTest, ShowsTheCandidatesUnderTheirNumbers) {
   ScratchDir dir;
   LearnTable learn(dir.PathOf("ZRKLearn.txt"));
