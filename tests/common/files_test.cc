@@ -37,6 +37,15 @@ TEST_F(FilesTest, ReadsLfAndCrLfLinesWithMaximum) {
   EXPECT_EQ("", reader.ReadLine(255));
 }
 
+TEST_F(FilesTest, ALineCutToItsMaximumKeepsWholeCharacters) {
+  dir_.Write("a.txt", "ab\xC3\x9C\r\nab\xC3\x9C\r\nab\xDCx\r\n");
+  LineReader reader;
+  ASSERT_TRUE(reader.Open("a.txt"));
+  EXPECT_EQ("ab", reader.ReadLine(3));
+  EXPECT_EQ("ab\xC3\x9C", reader.ReadLine(4));
+  EXPECT_EQ("ab\xDC", reader.ReadLine(3));  // a Windows-1252 letter is one
+}
+
 TEST_F(FilesTest, EmptyFileAndFolderAndMissing) {
   dir_.Write("e.txt", "");
   LineReader reader;
