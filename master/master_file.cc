@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -23,13 +24,13 @@ constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
 
-// Columns |first| to |last| of the line, cut to what the line has, without
-// their trailing blanks.
+// Columns |first| to |last| of the line, cut to what the line has and to
+// whole characters, without their trailing blanks.
 std::string_view Field(std::string_view line, int first, int last) {
   const size_t start = static_cast<size_t>(first - 1);
   if (start >= line.size()) return std::string_view();
   std::string_view field =
-      line.substr(start, static_cast<size_t>(last - first + 1));
+      CutToBytes(line.substr(start), static_cast<size_t>(last - first + 1));
   size_t end = field.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view()
                                        : field.substr(0, end + 1);
@@ -89,7 +90,8 @@ std::string NetScoreText(int net_score) {
 
 bool ParseMasterLine(std::string_view raw_line, int record_number,
                      Member* member, std::string* reason) {
-  const std::string_view line = raw_line.substr(0, kLineLength);
+  const std::string_view line =
+      CutToBytes(raw_line, static_cast<size_t>(kLineLength));
   if (line.size() < static_cast<size_t>(kShortestLine)) {
     *reason = "truncated";
     return false;
@@ -109,7 +111,9 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   m.name = std::string(Field(line, kNameColumn, kNameLast));
   StdPStr(m.name);
   if (m.provisional) {
-    if (line.size() < static_cast<size_t>(kLineLength)) {
+    // Measured before the cut: a character across column 95 is left out of
+    // the net score, not taken for fields that are not there.
+    if (raw_line.size() < static_cast<size_t>(kLineLength)) {
       *reason = "provisional fields absent";
       return false;
     }
@@ -183,7 +187,9 @@ bool LoadMaster(MemberTable& table, RunState& run) {
   // Every line is a member, so a file without bytes still reads as one
   // empty line, and an empty line at the end is a record too short to use.
   do {
-    std::string_view line = reader.ReadLineView(kLineLength);
+    const std::string_view whole = reader.ReadLineView(std::string::npos);
+    const std::string_view line =
+        CutToBytes(whole, static_cast<size_t>(kLineLength));
     ++record_number;
     std::string reason;
     if (line.size() >= static_cast<size_t>(kShortestLine) &&
@@ -194,7 +200,7 @@ bool LoadMaster(MemberTable& table, RunState& run) {
       break;
     }
     // The member is read straight into its place in the table.
-    if (!ParseMasterLine(line, record_number, &table.members.emplace_back(),
+    if (!ParseMasterLine(whole, record_number, &table.members.emplace_back(),
                          &reason)) {
       table.members.pop_back();
       run.error = RecordMessage(record_number, name, line, reason);
