@@ -256,8 +256,8 @@ void PutText(std::string_view text, int column, int width, std::string& line) {
 
 void PutPlainText(std::string_view text, int column, int width,
                   std::string& line) {
-  PutField(text.substr(0, std::min<size_t>(text.size(), kMaxShortText)), column,
-           width, line);
+  PutField(CutToBytes(text, static_cast<size_t>(kMaxShortText)), column, width,
+           line);
 }
 
 void PutZeroNum(int32_t value, int column, int width, std::string& line) {

@@ -180,6 +180,10 @@ TEST(FieldCutTest, ColumnsSliceAndPadToKeepWholeCharacters) {
           << c.text;
     }
   }
+  // A plain text is cut to 255 bytes of whole characters before it is put.
+  std::string line(300, ' ');
+  PutPlainText(std::string(254, 'a') + "\xC3\xBC", 1, 300, line);
+  EXPECT_EQ(std::string(254, 'a') + std::string(46, ' '), line);
 }
 
 TEST(PlainTextTest, StdPStrAndSlice) {
