@@ -112,6 +112,8 @@ std::string Slice(std::string_view text, int a, int b);
 // a character that runs on past |last| is left out whole, as a field of a
 // stored line holds only whole characters.
 std::string Columns(std::string_view line, int first, int last);
+// The same as a view into |line|, without the blanks at its end.
+std::string_view TrimmedColumns(std::string_view line, int first, int last);
 
 }  // namespace zrk
 
