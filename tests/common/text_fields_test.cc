@@ -170,6 +170,8 @@ TEST(FieldCutTest, ColumnsSliceAndPadToKeepWholeCharacters) {
   for (const auto& c : cases) {
     EXPECT_EQ(c.cut, Columns(c.text, c.first, c.last)) << c.text;
     EXPECT_EQ(c.cut, Slice(c.text, c.first, c.last)) << c.text;
+    EXPECT_EQ(TrimRightCopy(c.cut), TrimmedColumns(c.text, c.first, c.last))
+        << c.text;
     if (c.first == 1) {
       std::string padded = c.text;
       PadTo(padded, c.last);
