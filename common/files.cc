@@ -223,7 +223,8 @@ std::string_view LineReader::ReadLineView(size_t max_length) {
   if (end == std::string::npos) end = data_.size();
   size_t stop = end;
   if (stop > pos_ && data_[stop - 1] == '\r') --stop;
-  // A line longer than the maximum keeps the whole characters that fit.
+  // What lies beyond the maximum is dropped, a character across it whole:
+  // the line's last character is never left a lone lead byte.
   std::string_view line = CutToBytes(
       std::string_view(data_.data() + pos_, stop - pos_), max_length);
   pos_ = next;

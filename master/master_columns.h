@@ -13,11 +13,6 @@
 #ifndef ZRK_MASTER_MASTER_COLUMNS_H_
 #define ZRK_MASTER_MASTER_COLUMNS_H_
 
-#include <cstddef>
-#include <string_view>
-
-#include "common/characters.h"
-
 namespace zrk::master_columns {
 
 inline constexpr int kLineLength = 95;
@@ -38,15 +33,6 @@ inline constexpr int kNameWidth = kNameLast - kNameColumn + 1;
 inline constexpr int kSumColumn = 87, kSumReadLast = 92, kSumWidth = 5;
 inline constexpr int kNetColumn = 93, kNetLast = 95;
 inline constexpr int kNetWidth = kNetLast - kNetColumn + 1;
-
-// The name's columns of a Master line. A hand-edited name may run on past
-// column 85: a character that does not end within the columns stays out,
-// so no half of one is ever read.
-inline std::string_view NameColumns(std::string_view line) {
-  if (line.size() < static_cast<size_t>(kNameColumn)) return {};
-  return CutToBytes(line.substr(kNameColumn - 1),
-                    static_cast<size_t>(kNameWidth));
-}
 
 }  // namespace zrk::master_columns
 

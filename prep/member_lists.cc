@@ -13,14 +13,15 @@ constexpr size_t kMaxLine = 255;
 using master_columns::kIdFirst;
 using master_columns::kIdLast;
 using master_columns::kIdWidth;
-using master_columns::NameColumns;
+using master_columns::kNameColumn;
+using master_columns::kNameLast;
 
 }  // namespace
 
 std::string DisplayText(const std::string& master_line) {
   std::string id = Columns(master_line, kIdFirst, kIdLast);
   PadTo(id, kIdWidth);
-  return id + " " + TrimRightCopy(NameColumns(master_line));
+  return id + " " + TrimRightCopy(Columns(master_line, kNameColumn, kNameLast));
 }
 
 void LoadMemberLists(PrepError& error, const PrepSettings& settings,
@@ -48,7 +49,7 @@ void LoadMemberLists(PrepError& error, const PrepSettings& settings,
     }
     std::string line = reader.ReadLine(kMaxLine);
     workspace.display.push_back(DisplayText(line));
-    workspace.keys.push_back(NormalName(NameColumns(line)));
+    workspace.keys.push_back(NormalName(Columns(line, kNameColumn, kNameLast)));
   }
   workspace.member_count = static_cast<int16_t>(workspace.display.size());
 }

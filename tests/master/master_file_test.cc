@@ -124,14 +124,28 @@ TEST_F(MasterFileTest, AnIdCutToElevenBytesKeepsWholeCharacters) {
   EXPECT_EQ("ABCDEFGHIJ", table_.At(1).id);
 }
 
-TEST_F(MasterFileTest, ANameRunningPastItsColumnsKeepsWholeCharacters) {
-  // A hand-edited name longer than its 45 columns, with a two-byte letter
-  // that starts in column 85: the letter stays out, no half of it comes in.
-  ASSERT_TRUE(Load({Put(kRegular, 41, std::string(44, 'A') + "\xC3\x9CXYZ"),
-                    Put(kRegular, 41, std::string(43, 'A') + "\xC3\x9CXYZ")}))
-      << run_.error;
-  EXPECT_EQ(std::string(44, 'A'), table_.At(1).name);
-  EXPECT_EQ(std::string(43, 'A') + "\xC3\x9C", table_.At(2).name);
+// A hand-edited line whose text runs on past a field's last column: the
+// field keeps the whole characters within its columns, never a lone lead
+// byte, and a provisional line with a character across column 95 still
+// has its provisional fields.
+TEST_F(MasterFileTest, FieldsOfAHandEditedLineKeepWholeCharacters) {
+  const std::string a44(44, 'A');
+  const struct {
+    std::string line;
+    std::string name;
+    int net;
+  } cases[] = {
+      {Put(kRegular, 41, a44 + "\xC3\x9CX"), a44, 0},
+      {Put(kRegular, 41, a44 + "\xDCX"), a44 + "\xDC", 0},
+      {Put(kRegular, 41, a44 + "\xE1\xBA\xA0"), a44, 0},
+      {Put(kProvisional, 95, "\xC3\xA9"), "JONES, MARY", 0},
+      {Put(kProvisional, 96, "\xC3\xA9"), "JONES, MARY", -7},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Load({c.line})) << c.line << ": " << run_.error;
+    EXPECT_EQ(c.name, table_.At(1).name) << c.line;
+    EXPECT_EQ(c.net, table_.At(1).net_score) << c.line;
+  }
 }
 
 TEST_F(MasterFileTest, BadRecordsNameTheirReason) {
