@@ -17,8 +17,11 @@ std::vector<std::string> PieceLines(const std::string& piece) {
   std::vector<std::string> lines;
   LineReader reader;
   if (!reader.Open(std::string(kPieceFolder) + "/" + piece)) return lines;
+  // A piece is read as the officer sees it: its lines are cut by
+  // characters, never inside one.
   do {
-    lines.push_back(reader.ReadLine(kMaxShortText));
+    lines.emplace_back(
+        CutToColumns(reader.ReadLineView(std::string::npos), kMaxShortText));
   } while (!reader.AtEnd());
   return lines;
 }

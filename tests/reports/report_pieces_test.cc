@@ -75,6 +75,13 @@ TEST_F(ReportPiecesTest, PieceLinesFollowTheCopyRules) {
   dir_.Write("Hdrs/Hdr2.txt", std::string(300, 'y') + "\r\n");
   EXPECT_EQ(std::vector<std::string>{std::string(255, 'y')},
             PieceLines("Hdr2.txt"));
+  // A rule of 300 box-drawing characters, three bytes each: the cut counts
+  // characters.
+  std::string rule;
+  for (int k = 0; k < 300; ++k) rule += "\xE2\x95\x90";
+  dir_.Write("Hdrs/Hdr3.txt", rule + "\r\n");
+  EXPECT_EQ(std::vector<std::string>{rule.substr(0, 3 * 255)},
+            PieceLines("Hdr3.txt"));
   EXPECT_TRUE(PieceLines("Hdr4.txt").empty());  // missing: nothing, no error
 }
 
