@@ -17,11 +17,10 @@ std::vector<std::string> PieceLines(const std::string& piece) {
   std::vector<std::string> lines;
   LineReader reader;
   if (!reader.Open(std::string(kPieceFolder) + "/" + piece)) return lines;
-  // A piece is read as the officer sees it: its lines are cut by
-  // characters, never inside one.
+  // A long line keeps the whole characters that fit, never half of one.
   do {
     lines.emplace_back(
-        CutToColumns(reader.ReadLineView(std::string::npos), kMaxShortText));
+        CutToBytes(reader.ReadLineView(std::string::npos), kMaxShortText));
   } while (!reader.AtEnd());
   return lines;
 }

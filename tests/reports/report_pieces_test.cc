@@ -75,12 +75,12 @@ TEST_F(ReportPiecesTest, PieceLinesFollowTheCopyRules) {
   dir_.Write("Hdrs/Hdr2.txt", std::string(300, 'y') + "\r\n");
   EXPECT_EQ(std::vector<std::string>{std::string(255, 'y')},
             PieceLines("Hdr2.txt"));
-  // A rule of 300 box-drawing characters, three bytes each: the cut counts
-  // characters.
+  // A rule of accented letters, two bytes each: the cut keeps the 127 whole
+  // ones within 255 bytes.
   std::string rule;
-  for (int k = 0; k < 300; ++k) rule += "\xE2\x95\x90";
+  for (int k = 0; k < 200; ++k) rule += "\xC3\xA9";
   dir_.Write("Hdrs/Hdr3.txt", rule + "\r\n");
-  EXPECT_EQ(std::vector<std::string>{rule.substr(0, 3 * 255)},
+  EXPECT_EQ(std::vector<std::string>{rule.substr(0, 254)},
             PieceLines("Hdr3.txt"));
   EXPECT_TRUE(PieceLines("Hdr4.txt").empty());  // missing: nothing, no error
 }
