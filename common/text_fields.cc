@@ -327,4 +327,15 @@ std::string Columns(std::string_view line, int first, int last) {
   return std::string(line.substr(start, static_cast<size_t>(last - first + 1)));
 }
 
+std::string_view TrimmedColumns(std::string_view line, int first, int last) {
+  if (first < 1) first = 1;
+  const size_t start = static_cast<size_t>(first - 1);
+  if (last < first || start >= line.size()) return std::string_view();
+  std::string_view field =
+      line.substr(start, static_cast<size_t>(last - first + 1));
+  size_t end = field.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view()
+                                       : field.substr(0, end + 1);
+}
+
 }  // namespace zrk

@@ -108,6 +108,8 @@ std::string Slice(std::string_view text, int a, int b);
 
 // Columns |first| to |last| (1-based) of a line, cut to what the line has.
 std::string Columns(std::string_view line, int first, int last);
+// The same as a view into |line|, without the blanks at its end.
+std::string_view TrimmedColumns(std::string_view line, int first, int last);
 
 }  // namespace zrk
 

@@ -23,23 +23,11 @@ constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
 
-// Columns |first| to |last| of the line, cut to what the line has, without
-// their trailing blanks.
-std::string_view Field(std::string_view line, int first, int last) {
-  const size_t start = static_cast<size_t>(first - 1);
-  if (start >= line.size()) return std::string_view();
-  std::string_view field =
-      line.substr(start, static_cast<size_t>(last - first + 1));
-  size_t end = field.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view()
-                                       : field.substr(0, end + 1);
-}
-
 // A number field kept in its record's width: values that do not fit stand at
 // the nearest end of the range instead of wrapping round.
 template <typename T>
 T NumberField(std::string_view line, int first, int last) {
-  int32_t value = IntOf(Field(line, first, last));
+  int32_t value = IntOf(TrimmedColumns(line, first, last));
   return static_cast<T>(std::clamp<int32_t>(value,
                                             std::numeric_limits<T>::min(),
                                             std::numeric_limits<T>::max()));
@@ -96,7 +84,7 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   }
   Member& m = *member;
   m.record_number = static_cast<int16_t>(record_number);
-  m.id = IdFromColumns(Field(line, kIdFirst, kIdReadLast));
+  m.id = IdFromColumns(TrimmedColumns(line, kIdFirst, kIdReadLast));
   m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);
   m.rating_at_load = m.rating;
   m.games = NumberField<int16_t>(line, kGamesColumn, kGamesReadLast);
@@ -106,14 +94,14 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   m.provisional = line[kProvisionalColumn - 1] == 'Y';
   m.start_date = NumberField<int16_t>(line, kStartColumn, kStartReadLast);
   m.last_date = NumberField<int16_t>(line, kLastColumn, kLastReadLast);
-  m.name = std::string(Field(line, kNameColumn, kNameLast));
+  m.name = std::string(TrimmedColumns(line, kNameColumn, kNameLast));
   StdPStr(m.name);
   if (m.provisional) {
     if (line.size() < static_cast<size_t>(kLineLength)) {
       *reason = "provisional fields absent";
       return false;
     }
-    std::string_view sum = Field(line, kSumColumn, kSumReadLast);
+    std::string_view sum = TrimmedColumns(line, kSumColumn, kSumReadLast);
     int32_t value = IntOf(sum);
     if (!IsWholeNumber(sum) || value < 0 || value > kMaxProvisionalSum) {
       *reason = "provisional rating sum field invalid";

@@ -151,6 +151,15 @@ std::string_view ShortNameView(std::string_view name, int width,
   return copy;
 }
 
+std::string ListedId(std::string_view id) {
+  std::string shown(id);
+  if (shown.size() >= 8 && shown[6] >= 'A' && shown[6] <= 'Z' &&
+      IsDigit(shown[5]) && IsDigit(shown[7])) {
+    shown[6] = ',';
+  }
+  return shown;
+}
+
 char PeakLetter(char current, int rating) {
   if (rating < 500) return current;
   int band = std::min(rating / 100 - 4, 26);

@@ -14,9 +14,10 @@ namespace zrk {
 
 namespace {
 
-// The period of a Master file name, or 0 for any other name.
-int MasterPeriodOf(std::string_view name) {
-  if (name.size() != 12 || !SameIgnoringCase(name.substr(0, 4), "ZRKM") ||
+// The period of a file name |prefix| + 4 digits + ".txt", or 0 for any
+// other name.
+int PeriodOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != 12 || !SameIgnoringCase(name.substr(0, 4), prefix) ||
       !SameIgnoringCase(name.substr(8), ".txt") ||
       !AllDigits(name.substr(4, 4))) {
     return 0;
@@ -32,8 +33,7 @@ bool IsFile(const std::string& path) {
 }
 
 bool Preferred(const std::string& candidate, const std::string& held,
-               int period) {
-  std::string exact = MasterFileName(period);
+               const std::string& exact) {
   if (held == exact) return false;
   return candidate == exact || candidate < held;
 }
@@ -41,15 +41,23 @@ bool Preferred(const std::string& candidate, const std::string& held,
 }  // namespace
 
 std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
+  return FindPeriodFiles(folder, "ZRKM");
+}
+
+std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
+                                            const std::string& prefix) {
   std::map<int, std::string> by_period;
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return {};
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    int period = MasterPeriodOf(name);
+    int period = PeriodOf(name, prefix);
     if (period <= 0 || !IsFile(folder + "/" + name)) continue;
     auto [it, added] = by_period.emplace(period, name);
-    if (!added && Preferred(name, it->second, period)) it->second = name;
+    if (!added &&
+        Preferred(name, it->second, prefix + ZeroPad(period, 4) + ".txt")) {
+      it->second = name;
+    }
   }
   closedir(dir);
   std::vector<MasterOfPeriod> files;
@@ -61,15 +69,19 @@ void MemberHistory::AddPeriod(int period, const MemberTable& table) {
   periods_.push_back(period);
   index_.reserve(index_.size() + table.members.size());
   for (const Member& member : table.members) {
-    auto [it, added] = index_.try_emplace(member.id, static_cast<int>(ids_.size()));
+    auto [it, added] =
+        index_.try_emplace(member.id, static_cast<int>(ids_.size()));
     if (added) {
       ids_.push_back(member.id);
+      names_.emplace_back();
       points_.emplace_back();
     }
-    std::vector<HistoryPoint>& points = points_[static_cast<size_t>(it->second)];
+    std::vector<HistoryPoint>& points =
+        points_[static_cast<size_t>(it->second)];
     if (!points.empty() && points.back().period == period) continue;
-    points.push_back({static_cast<int16_t>(period), member.rating,
-                      member.games, member.provisional});
+    names_[static_cast<size_t>(it->second)] = member.name;
+    points.push_back({static_cast<int16_t>(period), member.rating, member.games,
+                      member.provisional});
   }
 }
 

@@ -25,6 +25,10 @@ struct MasterOfPeriod {
 // taken, else the first in byte order. Names are given relative to the
 // folder.
 std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder);
+// The same for the files named |prefix| ("ZRKM", "ZRKR") + 4 digits +
+// ".txt".
+std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
+                                            const std::string& prefix);
 
 // One period of one member.
 struct HistoryPoint {
@@ -45,6 +49,10 @@ class MemberHistory {
   int IndexOf(const std::string& id) const;
   // Every ID ever added, in the order they were first met.
   const std::vector<std::string>& ids() const { return ids_; }
+  // The member's name in the newest Master that holds the member.
+  const std::string& NameOf(int index) const {
+    return names_[static_cast<size_t>(index)];
+  }
   // The member's points, oldest first.
   const std::vector<HistoryPoint>& PointsOf(int index) const {
     return points_[static_cast<size_t>(index)];
@@ -57,6 +65,7 @@ class MemberHistory {
 
  private:
   std::vector<std::string> ids_;
+  std::vector<std::string> names_;
   std::vector<std::vector<HistoryPoint>> points_;
   std::unordered_map<std::string, int> index_;
   std::vector<int> periods_;

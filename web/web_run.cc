@@ -9,11 +9,15 @@
 #include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
+#include "web/game_record.h"
+#include "web/games_csv.h"
 #include "web/index_page.h"
 #include "web/list_files.h"
+#include "web/member_games.h"
 #include "web/member_history.h"
 #include "web/member_page.h"
 #include "web/page_style.h"
+#include "web/site_settings.h"
 #include "web/web_folder.h"
 #include "web/web_list.h"
 #include "web/web_text.h"
@@ -66,7 +70,8 @@ void LoadHistory(Console& console, const std::vector<MasterOfPeriod>& files,
     if (LoadPeriod(files[i], table, &message)) {
       history.AddPeriod(files[i].period, table);
     } else {
-      ShowWarning(console, files[i].name + " left out of the history:\r " + message);
+      ShowWarning(console,
+                  files[i].name + " left out of the history:\r " + message);
     }
   }
   history.AddPeriod(files.back().period, published);
@@ -99,9 +104,18 @@ bool LoadPublished(Console& console, const MasterOfPeriod& file,
   return true;
 }
 
+// The games of every ledger of the folder. A ledger, or a line of one, that
+// does not read is left out with a warning.
+void LoadGames(Console& console, const MemberHistory& history,
+               GameRecord& record) {
+  std::vector<std::string> warnings;
+  LoadGameRecord(FindLedgerFiles("."), history, record, &warnings);
+  for (const std::string& warning : warnings) ShowWarning(console, warning);
+}
+
 // Writes every file of Web/ into the folder; false with the failing name.
 bool WriteFiles(const WebList& list, const MemberHistory& history,
-                const std::string& master_name, WebFolder& folder,
+                const GameRecord& record, WebFolder& folder,
                 std::string* failed) {
   auto add = [&](const std::string& name, std::string_view bytes) {
     if (folder.AddFile(name, bytes)) return true;
@@ -109,8 +123,8 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
     return false;
   };
   if (!add("style.css", WithCrLf(StyleSheet())) ||
-      !add("index.html", IndexPage(list, master_name)) ||
-      !add("list.csv", ListCsv(list)) || !add("list.json", ListJson(list))) {
+      !add("index.html", IndexPage(list)) || !add("list.csv", ListCsv(list)) ||
+      !add("list.json", ListJson(list))) {
     return false;
   }
   constexpr size_t kHistoryPiece = 1 << 20;
@@ -120,34 +134,52 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
     *failed = std::string(kWebFolderName) + "/history.csv";
     return false;
   }
+  if (!folder.AddFileInPieces("games.csv", [&](const auto& write) {
+        WriteGamesCsv(record, history, kHistoryPiece, write);
+      })) {
+    *failed = std::string(kWebFolderName) + "/games.csv";
+    return false;
+  }
   if (!folder.AddFolder(kMembersFolder)) {
     *failed = std::string(kWebFolderName) + "/" + kMembersFolder;
     return false;
   }
-  for (size_t i = 0; i < list.rows.size(); ++i) {
-    const ListRow& row = list.rows[i];
-    std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
-    if (!add(name, MemberPage(list, static_cast<int>(i), history))) return false;
+  const MemberGames games(record, list, history);
+  for (const std::vector<ListRow>* rows : {&list.rows, &list.departed}) {
+    for (const ListRow& row : *rows) {
+      std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
+      if (!add(name, MemberPage(list, row, history, games))) return false;
+    }
   }
   return true;
 }
 
 bool Publish(Console& console, const WebList& list,
-             const MemberHistory& history, const std::string& master_name) {
+             const MemberHistory& history, const GameRecord& record) {
   WebFolder folder;
+  std::string refusal;
+  if (!folder.FindPlace(&refusal)) {
+    ShowError(console, refusal + "\r Nothing written");
+    return false;
+  }
+  // Holding the folder's lock, no other run is writing: hidden folders of
+  // a run that was stopped part way can go.
+  folder.RemoveStaleFolders();
   if (!folder.Begin()) {
-    ShowError(console, "Could not make a folder for the new pages in the "
-                       "working directory");
+    ShowError(console,
+              "Could not make a folder for the new pages in the "
+              "working directory");
     return false;
   }
   std::string failed;
-  if (!WriteFiles(list, history, master_name, folder, &failed)) {
+  if (!WriteFiles(list, history, record, folder, &failed)) {
     ShowError(console, "Could not write " + failed + "\r Web/ left as it was");
     return false;
   }
   if (!folder.Publish()) {
-    ShowError(console, "Could not put the new pages in place of Web/\r Web/ "
-                       "left as it was");
+    ShowError(console,
+              "Could not put the new pages in place of Web/\r Web/ "
+              "left as it was");
     return false;
   }
   if (!folder.left_behind().empty()) {
@@ -167,6 +199,9 @@ bool PublishNewest(Console& console) {
   const MasterOfPeriod& newest = files.back();
   console.PrintLine(" Publishing the ratings of " + PeriodTitle(newest.period) +
                     " from " + newest.name);
+  std::string warning;
+  SiteSettings settings = ReadSiteSettings(kSiteSettingsName, &warning);
+  if (!warning.empty()) ShowWarning(console, warning);
   MemberTable members;
   GipTable gips;
   if (!LoadPublished(console, newest, members, gips)) {
@@ -175,16 +210,21 @@ bool PublishNewest(Console& console) {
   }
   MemberHistory history;
   LoadHistory(console, files, members, history);
+  GameRecord record;
+  LoadGames(console, history, record);
   WebList list = MakeWebList(newest.period, members, gips, history);
   if (!list.has_previous && newest.period > 1) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
                              " loaded: the change is left empty");
   }
-  if (!Publish(console, list, history, newest.name)) return false;
+  list.pool_name = PageText(settings.pool_name);
+  DateTime today = Today();
+  list.published = LongDate(today.year, today.month, today.day);
+  if (!Publish(console, list, history, record)) return false;
   console.EndLine();
-  console.PrintLine(" Web/index.html written: " +
-                    Counted(list.rows.size(), "member") + ", " +
-                    Counted(history.periods().size(), "period") + " of history");
+  console.PrintLine(
+      " Web/index.html written: " + Counted(list.rows.size(), "member") + ", " +
+      Counted(history.periods().size(), "period") + " of history");
   return true;
 }
 
@@ -192,8 +232,9 @@ bool PublishNewest(Console& console) {
 
 void RunWeb(Console& console) {
   static constexpr std::string_view kFinalWait = " Done. Press Enter...";
-  console.ShowBanner("ZRKWeb", "Publish Rating Pages",
-                     " The rating list and every member's history as web pages");
+  console.ShowBanner(
+      "ZRKWeb", "Publish Rating Pages",
+      " The rating list and every member's history as web pages");
   FolderLock folder = LockWorkingFolder(console, kFinalWait);
   const bool published = PublishNewest(console);
   console.EndLine();
