@@ -200,6 +200,34 @@ TEST(DialogueTest, WhateverIsTypedUnderTheRulerNoCharacterIsSplit) {
   }
 }
 
+// A candidate picked by its number gives the 12 ID columns of its display
+// text, whole characters only, whether the Master's ID columns end in a
+// character that runs on into the blank after them or the text does.
+TEST(DialogueTest, APickedCandidatesIdKeepsWholeCharacters) {
+  const struct {
+    std::string display, id;
+  } cases[] = {
+      {Display("  1234,5", "Smith, John"), "  1234,5    "},
+      {Display("  1234,567\xC3\xA9", "Smith, John"), "  1234,567  "},
+      {Display("  1234,56\xC3\xA9", "Smith, John"), "  1234,56\xC3\xA9 "},
+      {"  1234,5678\xC3\xA9Smith, John", "  1234,5678"},
+      {"  1234,5678\xE9Smith, John", "  1234,5678\xE9"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswer("1");
+    CandidateList list;
+    list.match_class = 3;
+    list.candidates = {c.display};
+    list.found = 1;
+    Player player{"Smith J", ""};
+    AskForPlayer(console, learn, list, player);
+    EXPECT_EQ(c.id, player.id) << ::testing::PrintToString(c.display);
+  }
+}
+
 TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
   const PrepWorkspace members = MembersNamed({"SMITH, JOHN", "JONES, KAREN"});
   NameMatcher matcher(members);
