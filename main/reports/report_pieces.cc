@@ -17,10 +17,8 @@ std::vector<std::string> PieceLines(const std::string& piece) {
   std::vector<std::string> lines;
   LineReader reader;
   if (!reader.Open(std::string(kPieceFolder) + "/" + piece)) return lines;
-  // A long line keeps the whole characters that fit, never half of one.
   do {
-    lines.emplace_back(
-        CutToBytes(reader.ReadLineView(std::string::npos), kMaxShortText));
+    lines.push_back(reader.ReadLine(kMaxShortText));
   } while (!reader.AtEnd());
   return lines;
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "main/transactions/transaction_checks.h"
@@ -13,16 +12,14 @@ namespace zrk {
 
 namespace {
 
-// The lines of a batch file, each cut to the whole characters that fit in
-// 255 bytes. False when the file cannot be opened.
+// The lines of a batch file, each cut to 255 characters. False when the
+// file cannot be opened.
 bool ReadBatchLines(const std::string& file_name,
                     std::vector<std::string>* lines) {
   LineReader reader;
   if (!reader.Open(file_name)) return false;
-  while (!reader.AtEnd()) {
-    lines->emplace_back(CutToBytes(reader.ReadLineView(std::string::npos),
-                                   kMaxBatchLineLength));
-  }
+  while (!reader.AtEnd())
+    lines->push_back(reader.ReadLine(kMaxBatchLineLength));
   return true;
 }
 
