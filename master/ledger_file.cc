@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/text_fields.h"
 #include "master/member.h"
@@ -123,7 +124,8 @@ std::string FormatLedgerLine(const LedgerGame& game) {
 
 bool ParseLedgerLine(std::string_view raw_line, LedgerGame* game,
                      std::string* reason) {
-  const std::string_view line = raw_line.substr(0, kLineLength);
+  const std::string_view line =
+      CutToBytes(raw_line, static_cast<size_t>(kLineLength));
   if (line.size() < static_cast<size_t>(kShortestLine)) {
     *reason = "too short";
     return false;
@@ -136,7 +138,8 @@ bool ParseLedgerLine(std::string_view raw_line, LedgerGame* game,
     return false;
   }
   game->batch = static_cast<uint8_t>(batch_number);
-  game->section.assign(line.substr(kSectionColumn - 1, kSectionWidth));
+  game->section.assign(CutToBytes(line.substr(kSectionColumn - 1),
+                                  static_cast<size_t>(kSectionWidth)));
   char result = line[kResultColumn - 1];
   if (result < '1' || result > '3') {
     *reason = "result code invalid";

@@ -38,7 +38,8 @@ std::string LedgerFileName(int period);
 // The ledger line of |game|, trailing blanks gone.
 std::string FormatLedgerLine(const LedgerGame& game);
 
-// Fills |game| from one ledger line (at most 172 characters are used).
+// Fills |game| from one ledger line (the whole characters of its first 172
+// bytes are used).
 // False with the reason ("too short", "batch number invalid", "result code
 // invalid", "forfeit flag invalid", "provisional flag invalid", "rating
 // invalid", "games count invalid", "missing id", "no name") when the line

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -77,7 +78,8 @@ std::string NetScoreText(int net_score) {
 
 bool ParseMasterLine(std::string_view raw_line, int record_number,
                      Member* member, std::string* reason) {
-  const std::string_view line = raw_line.substr(0, kLineLength);
+  const std::string_view line =
+      CutToBytes(raw_line, static_cast<size_t>(kLineLength));
   if (line.size() < static_cast<size_t>(kShortestLine)) {
     *reason = "truncated";
     return false;
@@ -97,7 +99,9 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   m.name = std::string(TrimmedColumns(line, kNameColumn, kNameLast));
   StdPStr(m.name);
   if (m.provisional) {
-    if (line.size() < static_cast<size_t>(kLineLength)) {
+    // Measured before the cut: a character across column 95 is left out of
+    // the net score, not taken for fields that are not there.
+    if (raw_line.size() < static_cast<size_t>(kLineLength)) {
       *reason = "provisional fields absent";
       return false;
     }
@@ -171,7 +175,9 @@ bool LoadMaster(MemberTable& table, RunState& run) {
   // Every line is a member, so a file without bytes still reads as one
   // empty line, and an empty line at the end is a record too short to use.
   do {
-    std::string_view line = reader.ReadLineView(kLineLength);
+    const std::string_view whole = reader.ReadLineView(std::string::npos);
+    const std::string_view line =
+        CutToBytes(whole, static_cast<size_t>(kLineLength));
     ++record_number;
     std::string reason;
     if (line.size() >= static_cast<size_t>(kShortestLine) &&
@@ -182,7 +188,7 @@ bool LoadMaster(MemberTable& table, RunState& run) {
       break;
     }
     // The member is read straight into its place in the table.
-    if (!ParseMasterLine(line, record_number, &table.members.emplace_back(),
+    if (!ParseMasterLine(whole, record_number, &table.members.emplace_back(),
                          &reason)) {
       table.members.pop_back();
       run.error = RecordMessage(record_number, name, line, reason);

@@ -76,6 +76,20 @@ TEST(LedgerFileTest, EveryValueAMasterCanHoldComesBackUnchanged) {
   ExpectSameGame(game, read);
 }
 
+// A hand-edited line whose section code or last name runs on past its
+// field: the field keeps the whole characters within its columns.
+TEST(LedgerFileTest, FieldsOfAHandEditedLineKeepWholeCharacters) {
+  std::string line =
+      kSampleLine.substr(0, 127) + std::string(44, 'B') + "\xC3\x9C" + "X";
+  line.replace(3, 4, "C4\xC3\xA9");  // a two-byte letter across column 6
+  LedgerGame read;
+  std::string reason;
+  ASSERT_TRUE(ParseLedgerLine(line, &read, &reason)) << reason;
+  EXPECT_EQ("C4", read.section);
+  EXPECT_EQ(std::string(44, 'B'), read.black.name);
+  EXPECT_EQ(3, read.result);
+}
+
 TEST(LedgerFileTest, ALineThatDoesNotReadGivesItsReason) {
   auto with = [](int column, const std::string& text) {
     std::string line = kSampleLine;
