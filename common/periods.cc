@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "common/platform.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -34,9 +35,7 @@ YearMonth YearMonthOf(int period) {
 }
 
 DateTime Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = platform::LocalTimeNow();
   DateTime d;
   d.year = static_cast<int16_t>(local.tm_year + 1900);
   d.month = static_cast<int16_t>(local.tm_mon + 1);
@@ -67,8 +66,7 @@ std::string MonthText(int period) {
 }
 
 std::string LongDate(int year, int month, int day) {
-  return MonthName(month) + " " + std::to_string(day) + ", " +
-         ZeroPad(year, 4);
+  return MonthName(month) + " " + std::to_string(day) + ", " + ZeroPad(year, 4);
 }
 
 std::string BatchName(int period, int batch) {

@@ -1,13 +1,11 @@
 #include "web/member_history.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <map>
 
 #include "common/files.h"
 #include "common/periods.h"
+#include "common/platform.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -27,8 +25,7 @@ int MasterPeriodOf(std::string_view name) {
 // True for a regular file, or a link to one: a folder of a Master's name
 // is no Master.
 bool IsFile(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return platform::TargetAt(path) == platform::EntryKind::kFile;
 }
 
 bool Preferred(const std::string& candidate, const std::string& held,
@@ -42,16 +39,12 @@ bool Preferred(const std::string& candidate, const std::string& held,
 
 std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
   std::map<int, std::string> by_period;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return {};
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
+  for (const std::string& name : platform::FolderEntries(folder)) {
     int period = MasterPeriodOf(name);
     if (period <= 0 || !IsFile(folder + "/" + name)) continue;
     auto [it, added] = by_period.emplace(period, name);
     if (!added && Preferred(name, it->second, period)) it->second = name;
   }
-  closedir(dir);
   std::vector<MasterOfPeriod> files;
   for (auto& [period, name] : by_period) files.push_back({period, name});
   return files;
@@ -61,15 +54,17 @@ void MemberHistory::AddPeriod(int period, const MemberTable& table) {
   periods_.push_back(period);
   index_.reserve(index_.size() + table.members.size());
   for (const Member& member : table.members) {
-    auto [it, added] = index_.try_emplace(member.id, static_cast<int>(ids_.size()));
+    auto [it, added] =
+        index_.try_emplace(member.id, static_cast<int>(ids_.size()));
     if (added) {
       ids_.push_back(member.id);
       points_.emplace_back();
     }
-    std::vector<HistoryPoint>& points = points_[static_cast<size_t>(it->second)];
+    std::vector<HistoryPoint>& points =
+        points_[static_cast<size_t>(it->second)];
     if (!points.empty() && points.back().period == period) continue;
-    points.push_back({static_cast<int16_t>(period), member.rating,
-                      member.games, member.provisional});
+    points.push_back({static_cast<int16_t>(period), member.rating, member.games,
+                      member.provisional});
   }
 }
 

@@ -1,54 +1,22 @@
 #include "web/web_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
 #include "common/files.h"
+#include "common/platform.h"
 
 namespace zrk {
 
 namespace {
 
-// A fresh folder named from |pattern| ("....XXXXXX"), or "" on failure.
-std::string MakeUniqueFolder(const std::string& pattern) {
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) return std::string();
-  chmod(name.data(), 0755);
-  return name.data();
-}
+using platform::EntryKind;
+using platform::MakeUniqueFolder;
+using platform::RemoveTree;
 
 bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
+  return platform::EntryAt(path) != EntryKind::kMissing;
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-void RemoveTree(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove_all(path, error);
-}
-
-// Lets the two folders change places in one step, where the system can.
-bool SwapFolders(const std::string& a, const std::string& b) {
-#ifdef RENAME_EXCHANGE
-  return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) ==
-         0;
-#else
-  (void)a;
-  (void)b;
-  return false;
-#endif
+  return platform::EntryAt(path) == EntryKind::kFolder;
 }
 
 }  // namespace
@@ -58,24 +26,28 @@ WebFolder::~WebFolder() {
 }
 
 bool WebFolder::Begin() {
-  temporary_ = MakeUniqueFolder(std::string(".") + kWebFolderName + ".XXXXXX");
+  temporary_ = MakeUniqueFolder(std::string(".") + kWebFolderName + ".");
   return !temporary_.empty();
 }
 
 bool WebFolder::AddFolder(const std::string& name) {
-  return mkdir((temporary_ + "/" + name).c_str(), 0755) == 0;
+  return platform::MakeFolder(temporary_ + "/" + name);
 }
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
   return AddFileInPieces(
-      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+      name, [&](const std::function<void(std::string_view)>& write) {
+        write(bytes);
+      });
 }
 
 bool WebFolder::AddFileInPieces(
     const std::string& name,
-    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
+    const std::function<void(const std::function<void(std::string_view)>&)>&
+        fill) {
   NewFile file;
-  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact))
+    return false;
   fill([&](std::string_view piece) { file.Write(piece); });
   // The whole folder is written anew by the next run: no wait for the disk.
   return file.Commit(NewFile::Durability::kRemadeByRerun);
@@ -86,7 +58,8 @@ bool WebFolder::Publish() {
   // The old pages under the very name change places with the new ones in
   // one step, so there is no moment without Web/; the temporary name then
   // holds the old pages.
-  if (old == kWebFolderName && IsFolder(old) && SwapFolders(temporary_, old)) {
+  if (old == kWebFolderName && IsFolder(old) &&
+      platform::SwapFolders(temporary_, old)) {
     published_ = true;
     RemoveTree(temporary_);
     if (Exists(temporary_)) left_behind_ = temporary_;
@@ -96,15 +69,15 @@ bool WebFolder::Publish() {
   // renamed aside, then the new one put in its place.
   std::string aside;
   if (Exists(old)) {
-    aside = MakeUniqueFolder(std::string(".") + kWebFolderName + ".old.XXXXXX");
+    aside = MakeUniqueFolder(std::string(".") + kWebFolderName + ".old.");
     if (aside.empty()) return false;
-    if (::rename(old.c_str(), aside.c_str()) != 0) {
-      ::rmdir(aside.c_str());
+    if (!platform::RenameEntry(old, aside)) {
+      platform::RemoveEmptyFolder(aside);
       return false;
     }
   }
-  if (::rename(temporary_.c_str(), kWebFolderName) != 0) {
-    if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
+  if (!platform::RenameEntry(temporary_, kWebFolderName)) {
+    if (!aside.empty()) platform::RenameEntry(aside, old);
     return false;
   }
   published_ = true;
