@@ -30,8 +30,17 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 std::string ProgramPath(const std::string& name) {
   const char* dir = std::getenv("ZRK_BUILD_DIR");
+  const char* suffix = std::getenv("ZRK_PROGRAM_SUFFIX");
   std::string build = dir != nullptr ? dir : ZRK_BUILD_DIR;
-  return build + "/" + name;
+  return build + "/" + name + (suffix != nullptr ? suffix : "");
+}
+
+std::vector<std::string> ProgramCommand(const std::string& name) {
+  std::vector<std::string> command;
+  const char* emulator = std::getenv("ZRK_PROGRAM_EMULATOR");
+  if (emulator != nullptr && *emulator != '\0') command.push_back(emulator);
+  command.push_back(ProgramPath(name));
+  return command;
 }
 
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
@@ -48,11 +57,10 @@ ProgramResult RunProgramWithArguments(const std::string& name,
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::string path = ProgramPath(name);
-  std::vector<char*> argv{path.data()};
-  for (const std::string& argument : arguments) {
-    argv.push_back(const_cast<char*>(argument.c_str()));
-  }
+  std::vector<std::string> command = ProgramCommand(name);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -66,7 +74,7 @@ ProgramResult RunProgramWithArguments(const std::string& name,
       close(fd);
     }
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execv(path.c_str(), argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -103,7 +111,8 @@ ProgramResult RunProgramWithArguments(const std::string& name,
     for (int i = 0; i < n; ++i) {
       if (fds[i].revents == 0) continue;
       if (fds[i].fd == in_fd) {
-        ssize_t k = write(in_fd, input.data() + written, input.size() - written);
+        ssize_t k =
+            write(in_fd, input.data() + written, input.size() - written);
         if (k > 0) written += static_cast<size_t>(k);
         if (k < 0 && errno != EAGAIN) written = input.size();
         if (written >= input.size()) {
@@ -137,7 +146,10 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
   if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::string path = ProgramPath(name);
+  std::vector<std::string> command = ProgramCommand(name);
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
@@ -146,7 +158,7 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(out_pipe[1], STDERR_FILENO);
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -184,9 +196,8 @@ bool HeldProgram::WaitAt(const std::string& prompt, int timeout_seconds) {
 ProgramResult HeldProgram::Finish(const std::string& input,
                                   int timeout_seconds) {
   ProgramResult result;
-  if (!input.empty() &&
-      write(in_fd_, input.data(), input.size()) !=
-          static_cast<ssize_t>(input.size())) {
+  if (!input.empty() && write(in_fd_, input.data(), input.size()) !=
+                            static_cast<ssize_t>(input.size())) {
     throw std::runtime_error("could not answer the held program");
   }
   close(in_fd_);

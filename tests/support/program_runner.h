@@ -13,14 +13,20 @@
 namespace zrk::testing {
 
 struct ProgramResult {
-  std::string out;   // standard output
-  std::string err;   // standard error
-  int status = -1;   // exit status as a shell sees it (999 shows as 231)
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int status = -1;  // exit status as a shell sees it (999 shows as 231)
   bool timed_out = false;
 };
 
-// The path of build/<name> (ZRKMain, ZRKPrep or ZRKUtil).
+// The path of build/<name> (ZRKMain, ZRKPrep or ZRKUtil). The environment
+// may name another build folder (ZRK_BUILD_DIR) and an ending of the
+// program files (ZRK_PROGRAM_SUFFIX, ".exe" for the Windows build).
 std::string ProgramPath(const std::string& name);
+// The command that starts the program: its path, after the program that
+// runs it (ZRK_PROGRAM_EMULATOR, Wine for the Windows build) where one is
+// named.
+std::vector<std::string> ProgramCommand(const std::string& name);
 
 // Runs |name| with |arguments| after its name on the command line, in |dir|
 // with |input| as standard input.
