@@ -179,6 +179,29 @@ std::tm LocalTimeNow();
 // its arguments, without a shell and without waiting for it.
 bool StartProgram(const std::vector<std::string>& words);
 
+// --- Faults for tests ------------------------------------------------------
+
+// While it lives, a write that would make a file of this process larger
+// than |bytes| fails part way, as on a full disk (POSIX: the process's file
+// size limit, with SIGXFSZ ignored; Windows: a limit the write handles
+// keep). One at a time.
+class FileSizeCapForTests {
+ public:
+  explicit FileSizeCapForTests(int64_t bytes);
+  ~FileSizeCapForTests();
+  FileSizeCapForTests(const FileSizeCapForTests&) = delete;
+  FileSizeCapForTests& operator=(const FileSizeCapForTests&) = delete;
+
+ private:
+  int64_t saved_limit_ = -1;
+  void (*saved_handler_)(int) = nullptr;
+};
+
+// Makes |path| an entry that leads to a device that is always full (a link
+// to /dev/full): it opens, and writes to it fail. False where the system
+// has no such device (Windows).
+bool MakeFullDeviceForTests(const std::string& path);
+
 }  // namespace zrk::platform
 
 #endif  // ZRK_COMMON_PLATFORM_H_

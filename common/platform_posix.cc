@@ -5,11 +5,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -348,6 +350,27 @@ bool StartProgram(const std::vector<std::string>& words) {
   pid_t pid;
   return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) ==
          0;
+}
+
+FileSizeCapForTests::FileSizeCapForTests(int64_t bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  saved_limit_ = static_cast<int64_t>(limit.rlim_cur);
+  saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeCapForTests::~FileSizeCapForTests() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(saved_limit_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, saved_handler_);
+}
+
+bool MakeFullDeviceForTests(const std::string& path) {
+  return symlink("/dev/full", path.c_str()) == 0;
 }
 
 }  // namespace zrk::platform

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include "common/characters.h"
@@ -31,6 +32,21 @@ constexpr DWORD kIoChunk = 1 << 20;
 // The lock file of a working folder. The system deletes it when the
 // program that holds it ends, however it ends.
 constexpr const wchar_t* kLockFileName = L"/.ZRKLock";
+
+// The file size cap of FileSizeCapForTests; negative when there is none.
+std::atomic<int64_t> size_cap_for_tests{-1};
+
+// How much of |wanted| bytes fit under the cap of a test, after the |file|'s
+// present size.
+size_t RoomUnderCap(HANDLE file, size_t wanted) {
+  int64_t cap = size_cap_for_tests.load();
+  if (cap < 0) return wanted;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file, &size)) return wanted;
+  if (size.QuadPart >= cap) return 0;
+  return static_cast<size_t>(
+      std::min<int64_t>(cap - size.QuadPart, static_cast<int64_t>(wanted)));
+}
 
 std::wstring Wide(std::string_view text) {
   std::string utf8 = ToUtf8(text);
@@ -210,6 +226,22 @@ std::wstring FindProgram(const std::wstring& name) {
 EntryKind EntryAt(const std::string& path) {
   DWORD attributes = AttributesOf(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::kMissing;
+  // The system finds a name in any letter case; the entry counts only when
+  // it is stored in this very spelling, so that the letter-case lookup
+  // above keeps the officer's spelling of the files it rewrites, as on
+  // POSIX. A name the search cannot check (a folder's "." or a drive) is
+  // taken as it stands.
+  size_t slash = path.find_last_of("/\\");
+  std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!last.empty() && last != "." && last != ".." &&
+      last.find_first_of("*?:") == std::string::npos) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(WidePath(path).c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      FindClose(search);
+      if (Narrow(found.cFileName) != ToUtf8(last)) return EntryKind::kMissing;
+    }
+  }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryKind::kFolder;
   return EntryKind::kFile;
 }
@@ -336,6 +368,9 @@ bool WriteHandle::OpenForAppending(const std::string& path) {
 
 bool WriteHandle::Write(std::string_view bytes) {
   if (!IsOpen()) return false;
+  size_t room = RoomUnderCap(AsHandle(handle_), bytes.size());
+  bool capped = room < bytes.size();
+  bytes = bytes.substr(0, room);
   while (!bytes.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), kIoChunk));
     DWORD written = 0;
@@ -345,7 +380,7 @@ bool WriteHandle::Write(std::string_view bytes) {
     }
     bytes.remove_prefix(written);
   }
-  return true;
+  return !capped;
 }
 
 bool WriteHandle::Sync() {
@@ -610,5 +645,15 @@ bool StartProgram(const std::vector<std::string>& words) {
   CloseHandle(process.hProcess);
   return true;
 }
+
+FileSizeCapForTests::FileSizeCapForTests(int64_t bytes) {
+  saved_limit_ = size_cap_for_tests.exchange(bytes);
+}
+
+FileSizeCapForTests::~FileSizeCapForTests() {
+  size_cap_for_tests.store(saved_limit_);
+}
+
+bool MakeFullDeviceForTests(const std::string&) { return false; }
 
 }  // namespace zrk::platform

@@ -1,14 +1,12 @@
 #include "master/master_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "common/text_fields.h"
 #include "support/scratch_dir.h"
 
@@ -30,9 +28,9 @@ std::string Put(std::string line, int column, const std::string& text) {
 // ID, rating, peak, games, status, active, provisional, start, last, name.
 const std::string kRegular =
     "  1234,5    1500 k 0023 - Y N 0003 0012 SMITH, JOHN";
-const std::string kProvisional = Put(
-    Put("  2345,6    1234   0005 - Y Y 0010 0012 JONES, MARY", 87, "01234"),
-    93, "-07");
+const std::string kProvisional =
+    Put(Put("  2345,6    1234   0005 - Y Y 0010 0012 JONES, MARY", 87, "01234"),
+        93, "-07");
 
 // Runs in a fresh working folder, as the programs do.
 class MasterFileTest : public ::testing::Test {
@@ -92,10 +90,10 @@ TEST_F(MasterFileTest, LoadsEveryFieldFromItsColumns) {
 
 TEST_F(MasterFileTest, OddFieldsLoadWithoutAMessage) {
   ASSERT_TRUE(Load({
-      Put(kRegular, 13, "ABCD"),                 // letters: rating 0
+      Put(kRegular, 13, "ABCD"),                   // letters: rating 0
       Put(Put(kRegular, 1, "1234,5  "), 27, "y"),  // lower-case y: inactive
-      Put(kRegular, 1, "1234567890,1"),          // ID read up to column 12
-      Put(kRegular + "   ", 96, "IGNORED"),      // beyond column 95
+      Put(kRegular, 1, "1234567890,1"),            // ID read up to column 12
+      Put(kRegular + "   ", 96, "IGNORED"),        // beyond column 95
   })) << run_.error;
   EXPECT_EQ(0, table_.At(1).rating);
   EXPECT_EQ("  1234,5", table_.At(2).id);
@@ -163,7 +161,8 @@ TEST_F(MasterFileTest, RecordMessageShowsTheFirst95Characters) {
   std::string line = Put(kProvisional, 87, "99999 ") + "XYZ";
   EXPECT_FALSE(Load({line}));
   EXPECT_EQ("Data missing from record #0001 of ZRKM0012.txt\r Data: " +
-                line.substr(0, 95) + "\r (provisional rating sum field invalid)",
+                line.substr(0, 95) +
+                "\r (provisional rating sum field invalid)",
             run_.error);
 }
 
@@ -240,22 +239,57 @@ TEST_F(MasterFileTest, WritesTheNextPeriodsMasterColumnForColumn) {
   };
   std::vector<std::string> input = {
       // Last played 2 periods ago, status mark N in the file.
-      line({{1, "  1234,5"}, {13, "1500"}, {18, "k"}, {20, "0023"},
-            {25, "N"}, {27, "Y"}, {29, "N"}, {31, "0003"}, {36, "0010"},
+      line({{1, "  1234,5"},
+            {13, "1500"},
+            {18, "k"},
+            {20, "0023"},
+            {25, "N"},
+            {27, "Y"},
+            {29, "N"},
+            {31, "0003"},
+            {36, "0010"},
             {41, "SMITH, JOHN"}}),
       // Fields in their wider reading columns; last played 3 periods ago.
-      line({{1, "1235,7"}, {13, "01700"}, {18, "m"}, {20, "00023"},
-            {27, "Y"}, {29, "N"}, {31, "00003"}, {36, "00009"},
+      line({{1, "1235,7"},
+            {13, "01700"},
+            {18, "m"},
+            {20, "00023"},
+            {27, "Y"},
+            {29, "N"},
+            {31, "00003"},
+            {36, "00009"},
             {41, "BROWN,   ALAN"}}),
-      line({{1, "  2345,6"}, {13, "1234"}, {20, "0005"}, {25, "-"},
-            {27, "Y"}, {29, "Y"}, {31, "0010"}, {36, "0012"},
-            {41, "JONES, MARY"}, {87, "  100"}, {93, "000"}}),
-      line({{1, "  2345,7"}, {13, "1100"}, {20, "0003"}, {27, "N"},
-            {29, "Y"}, {31, "0011"}, {36, "0011"}, {41, "GREEN, ANN"},
-            {87, "65000"}, {93, "-07"}}),
-      line({{1, "  2345,8"}, {13, "0900"}, {20, "0002"}, {27, "Y"},
-            {29, "Y"}, {31, "0012"}, {36, "0012"}, {41, "WHITE, BOB"},
-            {87, "00012"}, {93, " 12"}}),
+      line({{1, "  2345,6"},
+            {13, "1234"},
+            {20, "0005"},
+            {25, "-"},
+            {27, "Y"},
+            {29, "Y"},
+            {31, "0010"},
+            {36, "0012"},
+            {41, "JONES, MARY"},
+            {87, "  100"},
+            {93, "000"}}),
+      line({{1, "  2345,7"},
+            {13, "1100"},
+            {20, "0003"},
+            {27, "N"},
+            {29, "Y"},
+            {31, "0011"},
+            {36, "0011"},
+            {41, "GREEN, ANN"},
+            {87, "65000"},
+            {93, "-07"}}),
+      line({{1, "  2345,8"},
+            {13, "0900"},
+            {20, "0002"},
+            {27, "Y"},
+            {29, "Y"},
+            {31, "0012"},
+            {36, "0012"},
+            {41, "WHITE, BOB"},
+            {87, "00012"},
+            {93, " 12"}}),
   };
   ASSERT_TRUE(Load(input)) << run_.error;
   WriteMaster(table_, run_);
@@ -287,9 +321,12 @@ TEST_F(MasterFileTest, ANameKeepsWholeCharactersInItsByteColumns) {
   for (const auto& [name, stored] :
        std::vector<std::pair<std::string, std::string>>{
            {std::string(44, 'A') + "\xC3\x9C", std::string(44, 'A') + " "},
-           {std::string(43, 'A') + "\xC3\x9C", std::string(43, 'A') + "\xC3\x9C"},
+           {std::string(43, 'A') + "\xC3\x9C",
+            std::string(43, 'A') + "\xC3\x9C"},
            {std::string(44, 'A') + "\xDC", std::string(44, 'A') + "\xDC"},
-           {std::string(43, 'A') + "\xE1\xBA\xA0" "B", std::string(43, 'A') + "  "},
+           {std::string(43, 'A') + "\xE1\xBA\xA0"
+                                   "B",
+            std::string(43, 'A') + "  "},
        }) {
     m.name = name;
     const std::string line = FormatMasterLine(m);
@@ -378,26 +415,22 @@ TEST_F(MasterFileTest, FailedWriteLeavesTheFolderAsItWas) {
   dir_.Remove("ZRKM0013.txt");
 
   run_.error.clear();
-  ASSERT_EQ(0, symlink("/dev/full", dir_.PathOf("ZRKM0013.txt").c_str()));
-  WriteMaster(table_, run_);
-  EXPECT_EQ(message, run_.error);
-  EXPECT_EQ(before, dir_.Snapshot());
-  dir_.Remove("ZRKM0013.txt");
+  if (platform::MakeFullDeviceForTests(dir_.PathOf("ZRKM0013.txt"))) {
+    WriteMaster(table_, run_);
+    EXPECT_EQ(message, run_.error);
+    EXPECT_EQ(before, dir_.Snapshot());
+    dir_.Remove("ZRKM0013.txt");
+  }
 
   // The disk fills up part way through a Master that replaces an earlier
   // one of the same period.
   run_.error.clear();
   dir_.Write("ZRKM0013.txt", "EARLIER RUN\r\n");
   before = dir_.Snapshot();
-  rlimit saved;
-  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 60;
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-  WriteMaster(table_, run_);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
+  {
+    platform::FileSizeCapForTests cap(60);
+    WriteMaster(table_, run_);
+  }
   EXPECT_EQ(message, run_.error);
   EXPECT_EQ(before, dir_.Snapshot());
 

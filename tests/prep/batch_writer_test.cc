@@ -46,7 +46,11 @@ TEST(EditorTest, CommandLineSplitAtBlanks) {
   std::vector<std::string> cut =
       EditorArguments(std::string(60, 'e'), "MAR05.txt");
   EXPECT_EQ((std::vector<std::string>{std::string(60, 'e'), "MA"}), cut);
+#ifdef _WIN32
+  EXPECT_TRUE(StartEditor("cmd /c rem", "MAR05.txt"));
+#else
   EXPECT_TRUE(StartEditor("true", "MAR05.txt"));
+#endif
   EXPECT_FALSE(StartEditor("no-such-editor-here", "MAR05.txt"));
 }
 

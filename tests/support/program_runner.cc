@@ -35,6 +35,13 @@ std::string ProgramPath(const std::string& name) {
   return build + "/" + name + (suffix != nullptr ? suffix : "");
 }
 
+bool WindowsPrograms() {
+  const char* suffix = std::getenv("ZRK_PROGRAM_SUFFIX");
+  return suffix != nullptr && std::string(suffix) == ".exe";
+}
+
+std::string QuietEditor() { return WindowsPrograms() ? "cmd /c rem" : "true"; }
+
 std::vector<std::string> ProgramCommand(const std::string& name) {
   std::vector<std::string> command;
   const char* emulator = std::getenv("ZRK_PROGRAM_EMULATOR");

@@ -28,6 +28,12 @@ std::string ProgramPath(const std::string& name);
 // named.
 std::vector<std::string> ProgramCommand(const std::string& name);
 
+// True when the programs under test are the Windows build (run under Wine).
+bool WindowsPrograms();
+// An editor command for the parameter file that starts a program which ends
+// at once and changes nothing: "true", or on Windows "cmd /c rem".
+std::string QuietEditor();
+
 // Runs |name| with |arguments| after its name on the command line, in |dir|
 // with |input| as standard input.
 ProgramResult RunProgramWithArguments(const std::string& name,

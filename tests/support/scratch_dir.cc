@@ -1,26 +1,21 @@
 #include "support/scratch_dir.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "common/platform.h"
+
 namespace zrk::testing {
 
 namespace fs = std::filesystem;
 
 ScratchDir::ScratchDir() {
-  std::string pattern =
-      (fs::temp_directory_path() / "zrk-scratch-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
-    throw std::runtime_error("cannot make scratch folder");
-  }
-  path_ = name.data();
+  path_ = platform::MakeUniqueFolder(
+      (fs::temp_directory_path() / "zrk-scratch-").string());
+  if (path_.empty()) throw std::runtime_error("cannot make scratch folder");
 }
 
 ScratchDir::~ScratchDir() {
@@ -83,7 +78,7 @@ std::map<std::string, std::string> ScratchDir::Snapshot() const {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(path_)) {
     if (entry.is_regular_file()) {
-      std::string rel = fs::relative(entry.path(), path_).string();
+      std::string rel = fs::relative(entry.path(), path_).generic_string();
       files[rel] = Read(rel);
     }
   }
