@@ -29,6 +29,10 @@ namespace {
 constexpr int kPutInPlaceTries = 20;
 constexpr DWORD kPutInPlacePauseMs = 50;
 constexpr DWORD kIoChunk = 1 << 20;
+// How long a lock file that a program which has just ended still holds is
+// waited for.
+constexpr int kLockTries = 20;
+constexpr DWORD kLockPauseMs = 25;
 // The lock file of a working folder. The system deletes it when the
 // program that holds it ends, however it ends.
 constexpr const wchar_t* kLockFileName = L"/.ZRKLock";
@@ -486,16 +490,27 @@ FolderLockHandle::Result FolderLockHandle::Take(const std::string& folder) {
   // shared folder too, and unlike a handle on the folder itself it never
   // stands in the way of renaming the program's own files. Not inherited
   // by the editor that ZRKPrep starts.
+  //
+  // A program that has just ended may hold the file for a moment longer
+  // while the system closes its handles and deletes it: that moment is
+  // waited for before the folder counts as taken.
   std::wstring name = WidePath(folder) + kLockFileName;
-  HANDLE file = CreateFileW(
-      name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-      OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    handle_ = FromHandle(file);
-    return Result::kHeld;
+  for (int attempt = 1;; ++attempt) {
+    HANDLE file =
+        CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                    nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      handle_ = FromHandle(file);
+      return Result::kHeld;
+    }
+    DWORD error = GetLastError();
+    if (attempt == kLockTries || !HeldByAnother(error)) {
+      return error == ERROR_SHARING_VIOLATION ? Result::kRefused
+                                              : Result::kUnavailable;
+    }
+    Sleep(kLockPauseMs);
   }
-  return GetLastError() == ERROR_SHARING_VIOLATION ? Result::kRefused
-                                                   : Result::kUnavailable;
 }
 
 void PrepareStandardStreams() {
