@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/fatal.h"
 #include "common/program.h"
 
@@ -13,18 +16,18 @@ TEST(UnderwriteTest, MergesColumnByColumn) {
     const char* answer;
     const char* merged;
   } cases[] = {
-      {"", "03 T 0012"},           {" 5", "05 T 0012"},
-      {"5", "53 T 0012"},          {"     F", "03 T F012"},
-      {"   F", "03 F 0012"},       {"04 F 0012 extra", "04 F 0012"},
-      {" \t ", "03 T 0012"},       {"   f", "03 f 0012"},
+      {"", "03 T 0012"},     {" 5", "05 T 0012"},
+      {"5", "53 T 0012"},    {"     F", "03 T F012"},
+      {"   F", "03 F 0012"}, {"04 F 0012 extra", "04 F 0012"},
+      {" \t ", "03 T 0012"}, {"   f", "03 f 0012"},
   };
   for (const auto& c : cases) {
     ScriptedConsole console;
     console.AddAnswer(c.answer);
     EXPECT_EQ(c.merged, console.Underwrite("03 T 0012")) << c.answer;
-    EXPECT_EQ(" > 03 T 0012  <--defaults\n >    " + std::string(c.merged) +
-                  "\n",
-              console.output());
+    EXPECT_EQ(
+        " > 03 T 0012  <--defaults\n >    " + std::string(c.merged) + "\n",
+        console.output());
   }
 }
 
@@ -32,7 +35,7 @@ TEST(YesNoTest, FirstCharacterDecides) {
   static const struct {
     const char* answer;
     bool yes;
-  } cases[] = {{"y", true},  {"Yes", true}, {"yellow", true}, {"", false},
+  } cases[] = {{"y", true},   {"Yes", true}, {"yellow", true}, {"", false},
                {" y", false}, {"n", false},  {"x", false}};
   for (const auto& c : cases) {
     ScriptedConsole console;
@@ -53,9 +56,8 @@ TEST(FatalPathTest, EnterAloneGivesZeroTypedTextGives999) {
   {
     ScriptedConsole console;
     console.AddAnswer("");
-    EXPECT_EQ(0, RunProgram(console, [](Console&) {
-                throw FatalError("LOGIC 8421");
-              }));
+    EXPECT_EQ(0, RunProgram(console,
+                            [](Console&) { throw FatalError("LOGIC 8421"); }));
     EXPECT_EQ("\nTerminating Error: LOGIC 8421\nPress Enter to Halt...",
               console.output());
     EXPECT_EQ("", console.errors());
@@ -70,15 +72,14 @@ TEST(FatalPathTest, EnterAloneGivesZeroTypedTextGives999) {
               console.errors().find("| Not a standard string |"));
     // The message window is drawn on standard error; the console itself
     // carries no bell for it.
-    EXPECT_EQ("\nTerminating Error: Not a standard string\n"
-              "Press Enter to Halt...",
-              console.output());
+    EXPECT_EQ(
+        "\nTerminating Error: Not a standard string\n"
+        "Press Enter to Halt...",
+        console.output());
   }
   {
     ScriptedConsole console;  // end of input counts as Enter
-    EXPECT_EQ(0, RunProgram(console, [](Console&) {
-                throw FatalError("x");
-              }));
+    EXPECT_EQ(0, RunProgram(console, [](Console&) { throw FatalError("x"); }));
   }
 }
 
@@ -97,6 +98,68 @@ TEST(ConsoleTest, CarriageReturnStartsLineAndBellIsByteSeven) {
   EXPECT_EQ(" Error: a\n Data: b\n\a", console.output());
   console.AddAnswer(std::string(40, 'x'));
   EXPECT_EQ(31u, console.ReadAnswer(31).size());
+}
+
+}  // namespace
+}  // namespace zrk
+
+namespace zrk {
+namespace {
+
+// A console with a window around it, as the Windows console is: what the
+// program asks of the window is noted, and the system's message window is
+// there to be shown.
+class WindowedConsole : public ScriptedConsole {
+ public:
+  std::vector<std::string> calls;
+
+ protected:
+  void SetUpWindow() override { calls.push_back("set up"); }
+  void ShowInactiveTitle() override { calls.push_back("inactive"); }
+  void ClearWindow() override { calls.push_back("clear"); }
+  bool ShowSystemMessage(const std::string& text) override {
+    calls.push_back("message: " + text);
+    return true;
+  }
+};
+
+TEST(WindowTest, TheWindowIsSetUpFirstAndClearedOnRequest) {
+  WindowedConsole console;
+  EXPECT_EQ(0, RunProgram(console, [](Console& c) {
+              c.PrintLine(" menu");
+              c.Clear();
+            }));
+  EXPECT_EQ((std::vector<std::string>{"set up", "clear"}), console.calls);
+  EXPECT_EQ(" menu\n", console.output());
+}
+
+// The fatal path shows the system's message window in place of the framed
+// box, after the inactive title; Enter alone shows none.
+TEST(WindowTest, TheFatalPathUsesTheSystemMessageWindow) {
+  {
+    WindowedConsole console;
+    console.AddAnswer("x");
+    EXPECT_EQ(999, RunProgram(console, [](Console&) {
+                throw FatalError("Not a\r standard string");
+              }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive",
+                                        "message: Not a  standard string"}),
+              console.calls);
+    EXPECT_EQ("", console.errors());
+  }
+  {
+    WindowedConsole console;
+    console.AddAnswer("");
+    EXPECT_EQ(0, RunProgram(console,
+                            [](Console&) { throw FatalError("LOGIC 8421"); }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive"}), console.calls);
+  }
+  {
+    WindowedConsole console;
+    EXPECT_EQ(999,
+              RunProgram(console, [](Console&) { throw ProgramEnd(999); }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive"}), console.calls);
+  }
 }
 
 }  // namespace
