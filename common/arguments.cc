@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/program_help.h"
+#include "common/version.h"
 
 namespace zrk {
 
@@ -29,8 +30,8 @@ std::optional<ArgumentAnswer> AnswerArguments(
   if (arguments.size() > 1) return Refuse(program, arguments[1]);
   ArgumentAnswer answer;
   if (arguments[0] == "--version") {
-    answer.out = std::string(program) + " " + std::string(kProgramVersion) +
-                 "\n";
+    answer.out =
+        std::string(program) + " " + std::string(kProgramVersion) + "\n";
   } else if (arguments[0] == "--help") {
     answer.out = ProgramHelp(program);
   } else {

@@ -12,9 +12,6 @@
 
 namespace zrk {
 
-// The version every program shows in its banner and after "--version".
-inline constexpr std::string_view kProgramVersion = "1.0";
-
 // Exit status after an argument that is refused.
 inline constexpr int kExitBadArgument = 2;
 

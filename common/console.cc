@@ -1,9 +1,9 @@
 #include "common/console.h"
 
-#include "common/arguments.h"
 #include "common/characters.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
+#include "common/version.h"
 
 namespace zrk {
 

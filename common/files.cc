@@ -27,6 +27,13 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
   return name;
 }
 
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
 // Writes out what |buffer| holds; |failed| is set when the write fails.
 void FlushBuffer(platform::WriteHandle& file, std::string& buffer,
                  bool& failed) {
@@ -173,18 +180,22 @@ void NewFile::Write(std::string_view bytes) {
 
 void NewFile::Flush() { FlushBuffer(file_, buffer_, failed_); }
 
-bool NewFile::Commit(Durability durability) {
+bool NewFile::Commit() {
   if (!file_.IsOpen()) return false;
   Flush();
-  if (!direct_ && durability == Durability::kOnDisk && !file_.Sync()) {
-    failed_ = true;
-  }
+  // A device takes its bytes as they come; a file of a folder put in place
+  // whole reaches the disk with that folder.
+  if (!failed_ && !direct_ && !in_place_ && !file_.Sync()) failed_ = true;
   if (!file_.Close()) failed_ = true;
   if (direct_) return !failed_;
   if (!failed_ && !in_place_ && !platform::PutInPlace(temp_, target_)) {
     failed_ = true;
   }
-  if (failed_) platform::RemoveFile(temp_);
+  if (failed_) {
+    platform::RemoveFile(temp_);
+  } else if (!in_place_ && !SyncFolder(FolderOf(target_))) {
+    failed_ = true;  // the new file stands under its name, not surely on disk
+  }
   temp_.clear();
   return !failed_;
 }
@@ -204,7 +215,9 @@ AppendFile::~AppendFile() {
 
 bool AppendFile::Open(const std::string& path) {
   failed_ = false;
-  return file_.OpenForAppending(ResolveName(path));
+  path_ = ResolveName(path);
+  created_ = !Exists(path_);
+  return file_.OpenForAppending(path_);
 }
 
 void AppendFile::WriteLine(std::string_view line) {
@@ -221,16 +234,36 @@ void AppendFile::Flush() { FlushBuffer(file_, buffer_, failed_); }
 bool AppendFile::Close() {
   if (!file_.IsOpen()) return false;
   Flush();
+  if (!failed_ && !file_.Sync()) failed_ = true;
   if (!file_.Close()) failed_ = true;
+  if (!failed_ && created_ && !SyncFolder(FolderOf(path_))) failed_ = true;
   return !failed_;
 }
 
 bool DeleteFile(const std::string& path) {
-  return platform::RemoveFile(ResolveName(path));
+  const std::string real = ResolveName(path);
+  if (!platform::RemoveFile(real)) return false;
+  SyncFolder(FolderOf(real));
+  return true;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  return platform::RenameEntry(ResolveName(from), ResolveName(to));
+  const std::string source = ResolveName(from);
+  const std::string target = ResolveName(to);
+  if (!platform::RenameEntry(source, target)) return false;
+  // The name is in place whatever the disk says of the folder: a false
+  // result would have the caller look for the file under its old name.
+  SyncFolder(FolderOf(target));
+  if (FolderOf(source) != FolderOf(target)) SyncFolder(FolderOf(source));
+  return true;
+}
+
+bool SyncFolder(const std::string& folder) {
+  return platform::SyncFolder(folder);
+}
+
+bool SyncFolderTree(const std::string& folder) {
+  return platform::SyncFolderTree(folder);
 }
 
 }  // namespace zrk

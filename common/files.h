@@ -55,26 +55,26 @@ class LineReader {
 };
 
 // A file created anew in place of an old one. Everything is written to a
-// temporary file in the same folder; Commit flushes it to disk and renames
-// it over the real name, so a failure part way leaves the old file intact.
-// A file that is not committed is removed when the writer goes.
+// temporary file in the same folder; Commit waits until it has reached the
+// disk, renames it over the real name and waits until the folder holds the
+// new name on the disk, so that neither a failure part way nor a power cut
+// ever leaves a half-written file under the real name, and a file that was
+// committed is still there after a power cut. Whatever depends on the file
+// (the control file on the Master, a deletion on a merged batch, a message
+// that says it was written) comes after Commit. A file that is not
+// committed is removed when the writer goes.
 class NewFile {
  public:
-  // Whether Commit waits until the file has reached the disk before it puts
-  // it in place. Every file that holds the pool's data does (kOnDisk); a
-  // report or list that running the program again writes anew may go
-  // without the wait (kRemadeByRerun): after a crash of the machine it may
-  // be lost, but never half replaced while the machine runs.
-  enum class Durability { kOnDisk, kRemadeByRerun };
-
   // How Create finds the file. kAnyCase: an existing entry whose name
   // differs only in letter case is replaced, through a symbolic link if it
   // is one, by way of a temporary file. kExact: for a new file in a folder
   // the program has just made itself and puts in place as a whole later;
   // the name is taken as it stands (looking for other spellings would read
   // the whole folder for each file), must not exist yet, and the file is
-  // written under it at once. A file that fails or is not committed is
-  // removed either way.
+  // written under it at once. Such a file does not wait for the disk at
+  // Commit: the folder is brought to the disk whole before it is put in
+  // place (SyncFolderTree), at the cost of one wait for all its files. A
+  // file that fails or is not committed is removed either way.
   enum class Naming { kAnyCase, kExact };
 
   NewFile() = default;
@@ -87,9 +87,12 @@ class NewFile {
   // Writes the line and a carriage return + line feed.
   void WriteLine(std::string_view line);
   void Write(std::string_view bytes);
-  // False when any write failed or the file could not be put in place; the
-  // old file then stays as it was and no temporary file is left.
-  bool Commit(Durability durability = Durability::kOnDisk);
+  // False when any write failed, the disk reported that the file could not
+  // be written (a full disk, an error of the disk), or the file could not be
+  // put in place; the old file then stays as it was and no temporary file is
+  // left. Only when the disk fails on the folder after the rename is the new
+  // file in place and the result false all the same.
+  bool Commit();
   // Drops what was written.
   void Discard();
 
@@ -115,22 +118,41 @@ class AppendFile {
   bool Open(const std::string& path);
   void WriteLine(std::string_view line);
   void Write(std::string_view bytes);
-  // False when any write failed.
+  // Waits until what was appended has reached the disk (and a file made by
+  // Open its folder's entry), then closes. False when any write or the wait
+  // failed.
   bool Close();
 
  private:
+  std::string path_;
   platform::WriteHandle file_;
+  bool created_ = false;
   bool failed_ = false;
   std::string buffer_;
   void Flush();
 };
 
-// Deletes the file (after ResolveName); false when there was none or it
-// could not be deleted.
+// Deletes the file (after ResolveName) and waits until its folder no longer
+// holds it on the disk; false when there was none or it could not be
+// deleted.
 bool DeleteFile(const std::string& path);
 // Renames |from| (after ResolveName) to |to|, replacing an existing |to|
-// (or its letter-case variant) in one step. False on failure.
+// (or its letter-case variant) in one step, and waits until the folder
+// holds the new name on the disk. False when the rename failed; the name is
+// then as it was.
 bool RenameFile(const std::string& from, const std::string& to);
+
+// Waits until the entries of |folder| (names made, replaced or removed in
+// it) have reached the disk. A file system that cannot do so for a folder
+// (some network file systems refuse it) keeps its entries its own way: that
+// is no failure, and neither is a folder that cannot be opened. False only
+// when the disk reports an error.
+bool SyncFolder(const std::string& folder);
+// Waits until every file and folder below |folder|, and |folder| itself,
+// have reached the disk: where the system can, by one wait for the whole
+// file system that holds it; elsewhere file by file. False when the disk
+// reports an error.
+bool SyncFolderTree(const std::string& folder);
 
 }  // namespace zrk
 

@@ -1,6 +1,8 @@
 #include "common/periods.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "common/platform.h"
 #include "common/text_fields.h"
@@ -25,7 +27,11 @@ std::string Abbreviation(const char* table, int month) {
 
 int16_t PeriodOf(int year, int month) {
   if (year < 1995) year = 1995;
-  return static_cast<int16_t>((year - 1995) * 12 + month);
+  // A clock centuries ahead gives the largest period rather than one that
+  // wraps round to an early month: the run then refuses it as out of range.
+  long long period = (static_cast<long long>(year) - 1995) * 12 + month;
+  return static_cast<int16_t>(
+      std::min<long long>(period, std::numeric_limits<int16_t>::max()));
 }
 
 YearMonth YearMonthOf(int period) {
@@ -37,7 +43,8 @@ YearMonth YearMonthOf(int period) {
 DateTime Today() {
   std::tm local = platform::LocalTimeNow();
   DateTime d;
-  d.year = static_cast<int16_t>(local.tm_year + 1900);
+  d.year = static_cast<int16_t>(std::clamp(
+      local.tm_year + 1900, 0, int{std::numeric_limits<int16_t>::max()}));
   d.month = static_cast<int16_t>(local.tm_mon + 1);
   d.day = static_cast<int16_t>(local.tm_mday);
   d.hour = static_cast<int16_t>(local.tm_hour);

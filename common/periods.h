@@ -23,12 +23,14 @@ struct YearMonth {
   int month = 0;
 };
 
-// (year - 1995) * 12 + month; a year before 1995 counts as 1995.
+// (year - 1995) * 12 + month; a year before 1995 counts as 1995, and a
+// period beyond the 16-bit range is held at 32767.
 int16_t PeriodOf(int year, int month);
 // REQUIRES: period >= 1. Periods below 1 are mapped as if they were period 1
 // less a whole number of years, never reading out of range.
 YearMonth YearMonthOf(int period);
-// The local date and time of the system clock.
+// The local date and time of the system clock; a year beyond 32767 is held
+// there.
 DateTime Today();
 
 // " 5-Jan-96": the day in 2 characters, the month abbreviation, the year's

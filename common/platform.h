@@ -73,7 +73,8 @@ class WriteHandle {
   bool IsOpen() const { return handle_ != kNone; }
   // Writes all of |bytes|; false when the system refused part of them.
   bool Write(std::string_view bytes);
-  // Waits until what was written has reached the disk.
+  // Waits until the bytes written (and the size they give the file) have
+  // reached the disk; false when the disk reports an error.
   bool Sync();
   // False when the system reports an error on closing.
   bool Close();
@@ -89,9 +90,14 @@ class WriteHandle {
 // scanner, an editor) holds open is tried again for a short while.
 bool PutInPlace(const std::string& temp, const std::string& target);
 // Waits until the folder's entries (a file put in place, a name removed)
-// have reached the disk. Where the system writes them through with the
-// rename itself, nothing is left to do.
+// have reached the disk. False only when the disk reports an error: a file
+// system that cannot sync a folder, or a folder that cannot be opened, is
+// no failure. Where the system writes the entries through with the rename
+// itself (Windows), nothing is left to do.
 bool SyncFolder(const std::string& folder);
+// Waits until every file and folder below |folder|, and |folder| itself,
+// have reached the disk; false when the disk reports an error.
+bool SyncFolderTree(const std::string& folder);
 // Renames an entry, replacing a file under |to|; false on failure.
 bool RenameEntry(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);

@@ -45,6 +45,50 @@ EntryKind KindOf(const struct stat& st) {
 
 int Fd(intptr_t handle) { return static_cast<int>(handle); }
 
+// Waits until the bytes written to |fd| (and the size they give the file)
+// have reached the disk: what a file needs to be read back whole after a
+// power cut. False when the disk reports an error.
+bool SyncFileData(int fd) {
+  while (fdatasync(fd) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+// True for the errors by which a disk says that it could not write: every
+// other refusal to sync (EINVAL, EROFS, ENOTSUP, ...) comes from a file
+// system that does not sync that kind of entry.
+bool IsDiskError(int error) {
+  return error == EIO || error == ENOSPC || error == EDQUOT;
+}
+
+// Brings every file below |folder| to the disk one by one, and each folder
+// after the entries in it. False on the first error of the disk.
+bool SyncEachFileBelow(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return false;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(folder + "/" + name);
+  }
+  closedir(dir);
+  for (const std::string& name : names) {
+    struct stat st;
+    if (lstat(name.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) {
+      if (!SyncEachFileBelow(name)) return false;
+    } else if (S_ISREG(st.st_mode)) {
+      int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return false;
+      bool synced = SyncFileData(fd);
+      ::close(fd);
+      if (!synced) return false;
+    }
+  }
+  return SyncFolder(folder);
+}
+
 }  // namespace
 
 EntryKind EntryAt(const std::string& path) {
@@ -182,7 +226,7 @@ bool WriteHandle::Write(std::string_view bytes) {
   return true;
 }
 
-bool WriteHandle::Sync() { return IsOpen() && fsync(Fd(handle_)) == 0; }
+bool WriteHandle::Sync() { return IsOpen() && SyncFileData(Fd(handle_)); }
 
 bool WriteHandle::Close() {
   if (!IsOpen()) return false;
@@ -198,10 +242,30 @@ bool PutInPlace(const std::string& temp, const std::string& target) {
 bool SyncFolder(const std::string& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(),
                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fsync(fd) == 0;
+  if (fd < 0) return true;
+  int result;
+  do {
+    result = fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  const int error = errno;
   ::close(fd);
-  return ok;
+  return result == 0 || !IsDiskError(error);
+}
+
+bool SyncFolderTree(const std::string& folder) {
+#ifdef __linux__
+  // One wait brings the whole file system to the disk, every file and
+  // folder of the tree with it, where a wait per file would cost a
+  // thousand.
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const int result = syncfs(fd);
+  const int error = errno;
+  ::close(fd);
+  if (result == 0) return true;
+  if (IsDiskError(error)) return false;
+#endif
+  return SyncEachFileBelow(folder);
 }
 
 bool RenameEntry(const std::string& from, const std::string& to) {

@@ -409,6 +409,22 @@ bool PutInPlace(const std::string& temp, const std::string& target) {
 // the folder holds nothing more to wait for.
 bool SyncFolder(const std::string&) { return true; }
 
+bool SyncFolderTree(const std::string& folder) {
+  for (const std::string& name : FolderEntries(folder)) {
+    std::string path = folder + "/" + name;
+    if (EntryAt(path) == EntryKind::kFolder) {
+      if (!SyncFolderTree(path)) return false;
+      continue;
+    }
+    HANDLE file = OpenForWriting(WidePath(path), GENERIC_WRITE, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool synced = FlushFileBuffers(file) != 0;
+    CloseHandle(file);
+    if (!synced) return false;
+  }
+  return true;
+}
+
 bool RenameEntry(const std::string& from, const std::string& to) {
   if (EntryAt(from) == EntryKind::kFolder) {
     // A folder takes the place of an empty folder, as on POSIX; Windows

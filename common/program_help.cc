@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/arguments.h"
+#include "common/version.h"
 
 namespace zrk {
 

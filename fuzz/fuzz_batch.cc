@@ -15,9 +15,9 @@
 #include "fuzz/fuzz_support.h"
 #include "main/reports/rating_report.h"
 #include "main/transactions/batch_file.h"
-#include "main/transactions/gip_table.h"
 #include "main/transactions/proof_report.h"
 #include "main/transactions/transaction_line.h"
+#include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
 

@@ -1,4 +1,4 @@
-// libs: zrk_transactions
+// libs: zrk_master
 // The GIP file loader over a Master, and the next period's GIP file written
 // from what it loaded: every game in progress must come back as it went in.
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "common/text_fields.h"
 #include "fuzz/fuzz_support.h"
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
 

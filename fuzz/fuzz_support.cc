@@ -53,7 +53,8 @@ bool TemporaryLeft() {
   return false;
 }
 
-std::pair<std::string_view, std::string_view> SplitAtNul(std::string_view text) {
+std::pair<std::string_view, std::string_view> SplitAtNul(
+    std::string_view text) {
   size_t nul = text.find('\0');
   if (nul == std::string_view::npos) return {text, std::string_view()};
   return {text.substr(0, nul), text.substr(nul + 1)};
@@ -79,6 +80,28 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
+}
+
+std::vector<std::string> TextLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t begin = 0;
+  do {
+    size_t end = bytes.find('\n', begin);
+    size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string line(bytes.substr(begin, end - begin));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    begin = next;
+  } while (begin < bytes.size());
+  return lines;
+}
+
+bool KeptOfLine(const std::string& line, const std::string& kept, size_t room) {
+  constexpr size_t kLongestCharacter = 4;
+  if (line.size() <= room) return kept == line;
+  return kept.size() <= room && kept.size() + kLongestCharacter > room &&
+         line.compare(0, kept.size(), kept) == 0;
 }
 
 void Require(bool ok, const char* what) {

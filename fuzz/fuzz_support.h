@@ -44,6 +44,15 @@ std::vector<std::string_view> SplitParts(std::string_view text, size_t count);
 // programs write.
 std::string CrLfLines(const std::vector<std::string>& lines);
 
+// The lines of a text file as the programs read it, modelled on its own: a
+// line ends at a line feed, a carriage return before it or at the very end
+// of the file is not part of it, and a file without bytes is one empty line.
+std::vector<std::string> TextLines(std::string_view bytes);
+// True when |kept| is what a reader with room for |room| bytes may keep of
+// |line|: the whole line when it fits, otherwise a front part within the
+// room that lacks no more than the bytes of one character cut short.
+bool KeptOfLine(const std::string& line, const std::string& kept, size_t room);
+
 // Stops the fuzzer with |what| on standard error when |ok| is false: an
 // oracle broke.
 void Require(bool ok, const char* what);

@@ -9,9 +9,9 @@
 #include "main/run_reporters.h"
 #include "main/run_settings.h"
 #include "main/transactions/batch_file.h"
-#include "main/transactions/gip_table.h"
 #include "main/transactions/proof_report.h"
 #include "main/transactions/rated_game.h"
+#include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
 

@@ -9,28 +9,16 @@
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
+#include "master/master_columns.h"
 #include "master/member_record.h"
 
 namespace zrk {
 
+using namespace master_columns;
+static_assert(kIdWidth == kMaxIdLength);
+
 namespace {
 
-// The columns of a Master line (1-based, inclusive). Several fields are read
-// from one column more than they are written in.
-constexpr int kLineLength = 95;
-constexpr int kShortestLine = 40;
-constexpr int kIdFirst = 1, kIdReadLast = 12;
-constexpr int kRatingColumn = 13, kRatingReadLast = 17;
-constexpr int kPeakColumn = 18;
-constexpr int kGamesColumn = 20, kGamesReadLast = 24;
-constexpr int kStatusColumn = 25;
-constexpr int kActiveColumn = 27;
-constexpr int kProvisionalColumn = 29;
-constexpr int kStartColumn = 31, kStartReadLast = 35;
-constexpr int kLastColumn = 36, kLastReadLast = 40;
-constexpr int kNameColumn = 41, kNameLast = 85, kNameWidth = 45;
-constexpr int kSumColumn = 87, kSumReadLast = 92, kSumWidth = 5;
-constexpr int kNetColumn = 93, kNetLast = 95, kNetWidth = 3;
 constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
@@ -108,15 +96,7 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   }
   Member& m = *member;
   m.record_number = static_cast<int16_t>(record_number);
-  m.id = std::string(Field(line, kIdFirst, kIdReadLast));
-  AlignId(m.id);
-  // An ID read from all 12 columns is cut to its 11; a blank the cut leaves
-  // at the end goes too, as in every canonical ID, so that transactions find
-  // the member and the next Master gives the same ID back.
-  if (m.id.size() > static_cast<size_t>(kMaxIdLength)) {
-    m.id.resize(kMaxIdLength);
-    TrimRight(m.id);
-  }
+  m.id = IdFromColumns(Field(line, kIdFirst, kIdReadLast));
   m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);
   m.rating_at_load = m.rating;
   m.games = NumberField<int16_t>(line, kGamesColumn, kGamesReadLast);
@@ -169,7 +149,7 @@ void FormatMasterLine(const Member& member, std::string& line) {
           : kNameColumn - 1 +
                 std::min(member.name.size(), static_cast<size_t>(kNameWidth));
   line.assign(length, ' ');
-  PutText(member.id, kIdFirst, kMaxIdLength, line);
+  PutText(member.id, kIdFirst, kIdWidth, line);
   PutPlainText(member.name, kNameColumn, kNameWidth, line);
   PutFourDigits(member.rating, kRatingColumn, line);
   PutFourDigits(member.games, kGamesColumn, line);

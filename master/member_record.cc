@@ -70,6 +70,15 @@ std::string AlignedId(std::string_view id) {
   return copy;
 }
 
+std::string IdFromColumns(std::string_view columns) {
+  std::string id = AlignedId(columns);
+  if (id.size() > static_cast<size_t>(kMaxIdLength)) {
+    id.resize(kMaxIdLength);
+    TrimRight(id);
+  }
+  return id;
+}
+
 int SeparatorPos(std::string_view id) {
   int length = static_cast<int>(id.size());
   for (int i = 2; i < length; ++i) {

@@ -16,6 +16,11 @@ namespace zrk {
 // from 12 columns).
 void AlignId(std::string& id);
 std::string AlignedId(std::string_view id);
+// The ID that a file's ID columns hold (the Master and the GIP file read 12
+// columns for an ID of 11): aligned, then cut to 11 characters without a
+// blank left at the end, as in every canonical ID, so that transactions find
+// the member and the file written next gives the same ID back.
+std::string IdFromColumns(std::string_view columns);
 // Position (2 or more) of the first upper-case letter between two digits, or
 // 0.
 int SeparatorPos(std::string_view id);

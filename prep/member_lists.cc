@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "common/text_fields.h"
+#include "master/master_columns.h"
 #include "prep/name_matching.h"
 
 namespace zrk {
@@ -9,16 +10,18 @@ namespace zrk {
 namespace {
 
 constexpr size_t kMaxLine = 255;
-constexpr int kIdWidth = 11;
-constexpr int kNameFirst = 41;
-constexpr int kNameLast = 85;
+using master_columns::kIdFirst;
+using master_columns::kIdLast;
+using master_columns::kIdWidth;
+using master_columns::kNameColumn;
+using master_columns::kNameLast;
 
 }  // namespace
 
 std::string DisplayText(const std::string& master_line) {
-  std::string id = Columns(master_line, 1, kIdWidth);
+  std::string id = Columns(master_line, kIdFirst, kIdLast);
   PadTo(id, kIdWidth);
-  return id + " " + TrimRightCopy(Columns(master_line, kNameFirst, kNameLast));
+  return id + " " + TrimRightCopy(Columns(master_line, kNameColumn, kNameLast));
 }
 
 void LoadMemberLists(PrepError& error, const PrepSettings& settings,
@@ -46,7 +49,7 @@ void LoadMemberLists(PrepError& error, const PrepSettings& settings,
     }
     std::string line = reader.ReadLine(kMaxLine);
     workspace.display.push_back(DisplayText(line));
-    workspace.keys.push_back(NormalName(Columns(line, kNameFirst, kNameLast)));
+    workspace.keys.push_back(NormalName(Columns(line, kNameColumn, kNameLast)));
   }
   workspace.member_count = static_cast<int16_t>(workspace.display.size());
 }

@@ -1,6 +1,6 @@
 // The members a preparation run matches reported names against, read from
-// the Master file by its columns: the ID (columns 1 to 11) and the name
-// (columns 41 to 85).
+// the Master file by its columns (master/master_columns.h): the ID and the
+// name.
 #ifndef ZRK_PREP_MEMBER_LISTS_H_
 #define ZRK_PREP_MEMBER_LISTS_H_
 

@@ -79,9 +79,7 @@ bool ListDuplicates(Console& console, const std::vector<CheckItem>& items,
     console.PrintLine(" " + line);
     list.WriteLine(TrimRightCopy(line));
   }
-  // The list is made again from the Master by checking again: it need not
-  // wait for the disk as the pool's own files do.
-  return list.Commit(NewFile::Durability::kRemadeByRerun);
+  return list.Commit();
 }
 
 }  // namespace

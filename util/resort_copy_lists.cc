@@ -71,9 +71,7 @@ void WriteList(Console& console, const MemberTable& table, const char* question,
   bool yes = console.AskYesNo();
   for (const Member& member : table.members)
     list.WriteLine(make_line(member, yes));
-  // The list is made again from the Master by asking for it again: it
-  // need not wait for the disk as the pool's own files do.
-  if (!list.Commit(NewFile::Durability::kRemadeByRerun)) {
+  if (!list.Commit()) {
     ShowListWriteError(console);
     return;
   }

@@ -49,11 +49,20 @@ bool WebFolder::AddFileInPieces(
   if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact))
     return false;
   fill([&](std::string_view piece) { file.Write(piece); });
-  // The whole folder is written anew by the next run: no wait for the disk.
-  return file.Commit(NewFile::Durability::kRemadeByRerun);
+  return file.Commit();
+}
+
+// Removes the old pages once Web/ holds the new ones on the disk; until
+// then, or when they cannot be removed, they stay under |path|.
+void WebFolder::RemoveOldPages(const std::string& path) {
+  if (SyncFolder(".")) RemoveTree(path);
+  if (Exists(path)) left_behind_ = path;
 }
 
 bool WebFolder::Publish() {
+  // Every page reaches the disk before a name leads to it: a power cut
+  // after the swap must not find Web/ holding empty files.
+  if (!SyncFolderTree(temporary_)) return false;
   std::string old = ResolveName(kWebFolderName);
   // The old pages under the very name change places with the new ones in
   // one step, so there is no moment without Web/; the temporary name then
@@ -61,8 +70,7 @@ bool WebFolder::Publish() {
   if (old == kWebFolderName && IsFolder(old) &&
       platform::SwapFolders(temporary_, old)) {
     published_ = true;
-    RemoveTree(temporary_);
-    if (Exists(temporary_)) left_behind_ = temporary_;
+    RemoveOldPages(temporary_);
     return true;
   }
   // Elsewhere, or for another spelling of the name: the old folder is
@@ -81,9 +89,10 @@ bool WebFolder::Publish() {
     return false;
   }
   published_ = true;
-  if (!aside.empty()) {
-    RemoveTree(aside);
-    if (Exists(aside)) left_behind_ = aside;
+  if (aside.empty()) {
+    SyncFolder(".");
+  } else {
+    RemoveOldPages(aside);
   }
   return true;
 }

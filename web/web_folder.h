@@ -35,10 +35,12 @@ class WebFolder {
   bool AddFileInPieces(
       const std::string& name,
       const std::function<void(const std::function<void(std::string_view)>&)>& fill);
-  // Puts the temporary folder in place as Web/: the two folders change
-  // places in one step where the system can (else the old Web/ is renamed
-  // aside and the new one renamed to Web), and the old one is removed.
-  // False when a rename failed; the old Web/ is then back under its name.
+  // Puts the temporary folder in place as Web/: its files are brought to
+  // the disk, the two folders change places in one step where the system
+  // can (else the old Web/ is renamed aside and the new one renamed to
+  // Web), and once the working folder holds the change on the disk the old
+  // one is removed. False when the disk failed before the change or a
+  // rename failed; the old Web/ is then back under its name.
   bool Publish();
 
   // The temporary folder, for the messages.
@@ -48,6 +50,8 @@ class WebFolder {
   const std::string& left_behind() const { return left_behind_; }
 
  private:
+  void RemoveOldPages(const std::string& path);
+
   std::string temporary_;
   std::string left_behind_;
   bool published_ = false;

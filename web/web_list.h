@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 #include "master/member.h"
 #include "web/member_history.h"
 

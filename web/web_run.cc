@@ -6,7 +6,7 @@
 #include "common/fatal.h"
 #include "common/folder_lock.h"
 #include "common/periods.h"
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
 #include "web/index_page.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "main/reports/report_file.h"
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 #include "master/member.h"
 #include "master/run_state.h"
 

@@ -3,8 +3,8 @@
 #ifndef ZRK_MAIN_REPORTS_RATING_REPORT_H_
 #define ZRK_MAIN_REPORTS_RATING_REPORT_H_
 
-#include "main/transactions/gip_table.h"
 #include "main/transactions/rated_game.h"
+#include "master/gip_table.h"
 #include "master/member.h"
 #include "master/run_state.h"
 

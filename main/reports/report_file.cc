@@ -46,9 +46,7 @@ bool CreateReport(const ReportText& text) {
   NewFile file;
   if (!file.Create(kRatingReportName)) return false;
   file.Write(text.bytes());
-  // Running the final run again writes the report again from the same
-  // Master: unlike the Master and GIP files it need not wait for the disk.
-  return file.Commit(NewFile::Durability::kRemadeByRerun);
+  return file.Commit();
 }
 
 bool AppendToReport(const ReportText& text) {

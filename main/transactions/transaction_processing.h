@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "main/transactions/gip_table.h"
 #include "main/transactions/rated_game.h"
+#include "master/gip_table.h"
 #include "master/member.h"
 #include "master/run_state.h"
 

@@ -83,7 +83,7 @@ TEST_F(FilesTest, NewFileReplacesOnlyOnCommit) {
   NewFile report;
   ASSERT_TRUE(report.Create("m.txt"));
   report.WriteLine("report");
-  ASSERT_TRUE(report.Commit(NewFile::Durability::kRemadeByRerun));
+  ASSERT_TRUE(report.Commit());
   EXPECT_EQ("report\r\n", dir_.Read("m.txt"));
   EXPECT_EQ(1u, dir_.Snapshot().size());
 }
@@ -105,7 +105,7 @@ TEST_F(FilesTest, AnExactNewFileIsWrittenUnderItsOwnName) {
   NewFile file;
   ASSERT_TRUE(file.Create("fresh/a.html", NewFile::Naming::kExact));
   file.Write("page");
-  ASSERT_TRUE(file.Commit(NewFile::Durability::kRemadeByRerun));
+  ASSERT_TRUE(file.Commit());
   EXPECT_EQ("page", dir_.Read("fresh/a.html"));
   EXPECT_EQ("other spelling", dir_.Read("fresh/A.HTML"));
   NewFile again;
@@ -131,7 +131,7 @@ TEST_F(FilesTest, FailedWritesAreReported) {
   NewFile full_report;
   ASSERT_TRUE(full_report.Create("full_report.txt"));
   full_report.WriteLine("data");
-  EXPECT_FALSE(full_report.Commit(NewFile::Durability::kRemadeByRerun));
+  EXPECT_FALSE(full_report.Commit());
   ASSERT_TRUE(append.Open("full.txt"));
   append.WriteLine("x");
   EXPECT_FALSE(append.Close());

@@ -10,10 +10,16 @@ TEST(PeriodsTest, PeriodArithmetic) {
   EXPECT_EQ(12, PeriodOf(1995, 12));
   EXPECT_EQ(13, PeriodOf(1996, 1));
   EXPECT_EQ(7, PeriodOf(1994, 7));
+  EXPECT_EQ(1, PeriodOf(1970, 1));
+  EXPECT_EQ(10000, PeriodOf(2828, 4));
+  // Far ahead the period stays out of range instead of wrapping round.
+  EXPECT_EQ(32767, PeriodOf(4725, 8));
+  EXPECT_EQ(32767, PeriodOf(4726, 1));
+  EXPECT_EQ(32767, PeriodOf(32767, 12));
   static const struct {
     int period, year, month;
-  } cases[] = {{1, 1995, 1}, {12, 1995, 12}, {13, 1996, 1}, {24, 1996, 12},
-               {9999, 2828, 3}, {0, 1994, 12}, {-11, 1994, 1}};
+  } cases[] = {{1, 1995, 1},    {12, 1995, 12}, {13, 1996, 1}, {24, 1996, 12},
+               {9999, 2828, 3}, {0, 1994, 12},  {-11, 1994, 1}};
   for (const auto& c : cases) {
     YearMonth ym = YearMonthOf(c.period);
     EXPECT_EQ(c.year, ym.year) << c.period;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "main/transactions/gip_table.h"
 #include "main/transactions/rated_game.h"
+#include "master/gip_table.h"
 #include "master/member.h"
 #include "support/scratch_dir.h"
 

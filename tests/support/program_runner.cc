@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace zrk::testing {
@@ -60,14 +62,47 @@ ProgramResult RunProgramWithArguments(const std::string& name,
                                       const std::string& dir,
                                       const std::string& input,
                                       int timeout_seconds) {
+  std::vector<std::string> command = ProgramCommand(name);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommandIn(command, dir, input, timeout_seconds);
+}
+
+bool FakeClockAvailable() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  for (size_t at = 0; at <= dirs.size();) {
+    size_t end = dirs.find(':', at);
+    if (end == std::string::npos) end = dirs.size();
+    std::string candidate = dirs.substr(at, end - at) + "/faketime";
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+ProgramResult RunProgramAtClock(const std::string& clock,
+                                const std::string& name, const std::string& dir,
+                                const std::string& input, int timeout_seconds) {
+  // A clock faked for the whole test run is left behind first, or the
+  // program would keep it.
+  std::vector<std::string> command = {
+      "env", "-u",         "FAKETIME", "-u", "FAKETIME_SHARED",
+      "-u",  "LD_PRELOAD", "faketime", clock};
+  for (std::string& word : ProgramCommand(name)) command.push_back(word);
+  return RunCommandIn(command, dir, input, timeout_seconds);
+}
+
+ProgramResult RunCommandIn(const std::vector<std::string>& command,
+                           const std::string& dir, const std::string& input,
+                           int timeout_seconds) {
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::vector<std::string> command = ProgramCommand(name);
-  command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
-  for (std::string& word : command) argv.push_back(word.data());
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
   argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -81,7 +116,12 @@ ProgramResult RunProgramWithArguments(const std::string& name,
       close(fd);
     }
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execv(argv[0], argv.data());
+    // A sanitizer build run with a preloaded library (the fake clock) would
+    // otherwise refuse to start.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan != nullptr ? std::string(asan) + ":" : "";
+    setenv("ASAN_OPTIONS", (options + "verify_asan_link_order=0").c_str(), 1);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -198,6 +238,49 @@ bool HeldProgram::WaitAt(const std::string& prompt, int timeout_seconds) {
     if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;
   }
   return true;
+}
+
+void HeldProgram::Drain() {
+  pollfd fd = {out_fd_, POLLIN, 0};
+  char buffer[4096];
+  while (poll(&fd, 1, 0) > 0) {
+    ssize_t k = read(out_fd_, buffer, sizeof(buffer));
+    if (k <= 0) return;
+    out_.append(buffer, static_cast<size_t>(k));
+  }
+}
+
+bool HeldProgram::IsReadingInput() const {
+  // Whatever was typed has been taken: a program blocked in the read that
+  // it was typed for is not waiting for more.
+  int unread = 0;
+  if (ioctl(in_fd_, FIONREAD, &unread) != 0 || unread > 0) return false;
+  // The first two fields are the system call and its first argument: read
+  // (0) of file 0, standard input.
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string call, file;
+  return in >> call >> file && call == "0" && file == "0x0";
+}
+
+bool HeldProgram::WaitForInput(int timeout_seconds) {
+  long long deadline = NowMs() + timeout_seconds * 1000LL;
+  while (NowMs() < deadline) {
+    if (!ReadSome(5)) return false;
+    if (IsReadingInput()) {
+      Drain();
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeldProgram::Type(const std::string& line) {
+  std::string keys = line + "\n";
+  if (write(in_fd_, keys.data(), keys.size()) !=
+      static_cast<ssize_t>(keys.size())) {
+    throw std::runtime_error("could not type into the held program");
+  }
+  out_ += keys;
 }
 
 ProgramResult HeldProgram::Finish(const std::string& input,

@@ -46,6 +46,21 @@ ProgramResult RunProgramWithArguments(const std::string& name,
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
                            const std::string& input, int timeout_seconds = 30);
 
+// Runs |command| (its first word looked up on PATH) in |dir| with |input| as
+// standard input.
+ProgramResult RunCommandIn(const std::vector<std::string>& command,
+                           const std::string& dir, const std::string& input,
+                           int timeout_seconds = 30);
+
+// True when libfaketime's `faketime` is on PATH.
+bool FakeClockAvailable();
+// Runs |name| in |dir| as RunProgramIn does, with its clock started at
+// |clock| ("1990-05-01 10:00:00") by `faketime`.
+ProgramResult RunProgramAtClock(const std::string& clock,
+                                const std::string& name, const std::string& dir,
+                                const std::string& input,
+                                int timeout_seconds = 30);
+
 // A real program started in a working folder and held at one of its
 // questions, its standard input kept open, while a test does something else
 // in that folder: then answered to its end, or killed.
@@ -62,6 +77,14 @@ class HeldProgram {
   // it waits there for an answer. False when that has not come within
   // |timeout_seconds|, or the program ended first.
   bool WaitAt(const std::string& prompt, int timeout_seconds = 10);
+  // Reads what the program prints until it waits for a line of input, that
+  // is, until it is blocked reading its standard input (as Linux shows in
+  // /proc). False when it ended first or did not come to wait within
+  // |timeout_seconds|.
+  bool WaitForInput(int timeout_seconds = 10);
+  // Gives one line and its Enter; the output shows them as a terminal
+  // echoes them.
+  void Type(const std::string& line);
   // Gives |input|, closes standard input and waits for the end.
   ProgramResult Finish(const std::string& input, int timeout_seconds = 10);
   // Kills the program (SIGKILL), as a crash would, and waits for it.
@@ -72,6 +95,9 @@ class HeldProgram {
  private:
   // Reads what is there within |timeout_ms|; false when the output ended.
   bool ReadSome(int timeout_ms);
+  // Reads everything the program has printed so far.
+  void Drain();
+  bool IsReadingInput() const;
   int Reap();
 
   pid_t pid_ = -1;

@@ -42,9 +42,14 @@ wait_for() {
   exit 1
 }
 # Today's period, as the programs offer it without a control file:
-# (year - 1995) * 12 + month.
+# (year - 1995) * 12 + month, a year before 1995 counting as 1995; a period
+# beyond four digits shows as ****.
 today_period() {
-  printf '%04d' $(( ($(date +%Y) - 1995) * 12 + 10#$(date +%m) ))
+  local year month period
+  year=$(date +%Y) month=$(date +%m)
+  [ "$year" -ge 1995 ] || year=1995
+  period=$(( (year - 1995) * 12 + 10#$month ))
+  if [ "$period" -gt 9999 ]; then echo '****'; else printf '%04d' "$period"; fi
 }
 # Waits for a line that shows today's period in place of PPPP; a run that
 # crosses midnight at the end of a month may show the period of either day.

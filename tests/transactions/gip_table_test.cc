@@ -1,6 +1,6 @@
 // Games in progress: finding the game a result completes, GIP order, the
 // tidying after the batches, and the GIP file read and written.
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 
 #include <gtest/gtest.h>
 

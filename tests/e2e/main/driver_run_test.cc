@@ -9,12 +9,14 @@
 #include "common/periods.h"
 #include "common/text_fields.h"
 #include "support/program_runner.h"
+#include "support/run_days.h"
 #include "support/scratch_dir.h"
 
 namespace zrk {
 namespace {
 
 using testing::CrLf;
+using testing::RunDays;
 using testing::RunProgramIn;
 using testing::ScratchDir;
 
@@ -55,21 +57,6 @@ std::string ControlFile(char type, int batch) {
                "DEC01  28-Dec-95  0004  transactions", ""});
 }
 
-// Today's date text as the run wrote it: read before and after the run, so
-// that a run across midnight still matches one of them.
-class Today2 {
- public:
-  Today2() : before_(DateText(Today())) {}
-  bool Matches(const std::string& line, const std::string& head,
-               const std::string& tail) const {
-    std::string after = DateText(Today());
-    return line == head + before_ + tail || line == head + after + tail;
-  }
-
- private:
-  std::string before_;
-};
-
 std::vector<std::string> HistoryOf(const ScratchDir& dir) {
   std::vector<std::string> lines = dir.ReadLines("ZRKCtrl.txt");
   size_t at = 0;
@@ -85,13 +72,16 @@ std::string Tail(const std::string& out, const std::string& from) {
 
 TEST(DriverRunTest, MissingControlFileWarnsAndIsCreatedWithTheDefaults) {
   ScratchDir dir;
-  DateTime now = Today();
-  int period = PeriodOf(now.year, now.month);
-  dir.WriteLines(
-      MasterFileName(period),
-      {MasterLine("  1234,5", 1500, 'k', 23, true, 3, period, "SMITH, JOHN")});
-  Today2 today;
+  RunDays today;
+  // A Master for today's period and the next, for a run into a new month.
+  for (int p : {today.PeriodBefore(), today.PeriodBefore() + 1}) {
+    dir.WriteLines(MasterFileName(p), {MasterLine("  1234,5", 1500, 'k', 23,
+                                                  true, 3, p, "SMITH, JOHN")});
+  }
   auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
+  int period = today.PeriodIn(result.out, [](int p) {
+    return " > 01 T " + ZeroPad(p, 4) + "  <--defaults";
+  });
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(0u, result.out.find(
@@ -105,6 +95,11 @@ TEST(DriverRunTest, MissingControlFileWarnsAndIsCreatedWithTheDefaults) {
             result.out.find(" > " + defaults + "  <--defaults\n >    " +
                             defaults + "\n"));
   EXPECT_EQ(std::string(kDone), Tail(result.out, kDone));
+  if (period > 9999) {  // a clock past April 2828
+    EXPECT_NE(std::string::npos,
+              result.out.find(" Error: Period out of range"));
+    return;
+  }
 
   std::vector<std::string> lines = dir.ReadLines("ZRKCtrl.txt");
   ASSERT_GT(lines.size(), 17u);
@@ -114,8 +109,8 @@ TEST(DriverRunTest, MissingControlFileWarnsAndIsCreatedWithTheDefaults) {
   // Enter alone took the values on offer, so the run counts as a rerun.
   std::vector<std::string> history = HistoryOf(dir);
   ASSERT_EQ(1u, history.size());
-  EXPECT_TRUE(today.Matches(history[0], BatchName(period, 1) + "  ",
-                            "  0000  transaction rerun"))
+  EXPECT_TRUE(today.DateMatches(history[0], BatchName(period, 1) + "  ",
+                                "  0000  transaction rerun"))
       << history[0];
   EXPECT_FALSE(dir.Exists("ZRKCtrl.bak"));
 }
@@ -124,14 +119,15 @@ TEST(DriverRunTest, EnterAloneAfterATransactionRunIsARerun) {
   ScratchDir dir;
   dir.Write("ZRKCtrl.txt", ControlFile('T', 1));
   dir.WriteLines("ZRKM0012.txt", DecemberMaster());
-  Today2 today;
+  RunDays today;
   auto result = RunProgramIn("ZRKMain", dir.path(), "\n\n");
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(ControlFile('T', 1), dir.Read("ZRKCtrl.bak"));
   std::vector<std::string> history = HistoryOf(dir);
   ASSERT_EQ(2u, history.size());
   EXPECT_EQ("DEC01  28-Dec-95  0004  transactions", history[0]);
-  EXPECT_TRUE(today.Matches(history[1], "DEC01  ", "  0000  transaction rerun"))
+  EXPECT_TRUE(
+      today.DateMatches(history[1], "DEC01  ", "  0000  transaction rerun"))
       << history[1];
   // A transaction run writes nothing of the next period.
   EXPECT_FALSE(dir.Exists("ZRKM0013.txt"));
@@ -175,7 +171,7 @@ TEST(DriverRunTest, AdvanceAfterAFinalRunOpensTheNextPeriod) {
   dir.WriteLines("ZRKM0013.txt", DecemberMaster());
   dir.WriteLines("DEC03.txt", {"P0:   1234,5"});
   std::map<std::string, std::string> before = dir.Snapshot();
-  Today2 today;
+  RunDays today;
   auto result = RunProgramIn("ZRKMain", dir.path(), "   A\n\n");
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(
@@ -193,7 +189,7 @@ TEST(DriverRunTest, AdvanceAfterAFinalRunOpensTheNextPeriod) {
   EXPECT_EQ("JAN01.txt       = name of next batch file", lines[22]);
   std::vector<std::string> history = HistoryOf(dir);
   ASSERT_EQ(1u, history.size());
-  EXPECT_TRUE(today.Matches(history[0], "       ", "  Period advanced"))
+  EXPECT_TRUE(today.DateMatches(history[0], "       ", "  Period advanced"))
       << history[0];
 
   // Nothing but the control file and its backup is touched.
@@ -250,7 +246,7 @@ TEST(DriverRunTest, FinalRunWithoutBatchWritesTheNextMaster) {
   std::swap(master[0], master[2]);
   dir.WriteLines("ZRKM0012.txt", master);
   dir.WriteLines("ZRKG0013.txt", {"stale games in progress"});
-  Today2 today;
+  RunDays today;
   auto result = RunProgramIn("ZRKMain", dir.path(), "   f\n\n");
   EXPECT_EQ(0, result.status);
   EXPECT_EQ(" >    01 f 0012\n" + std::string(kDone),
@@ -268,7 +264,7 @@ TEST(DriverRunTest, FinalRunWithoutBatchWritesTheNextMaster) {
   EXPECT_EQ("F", lines[8]);
   std::vector<std::string> history = HistoryOf(dir);
   ASSERT_EQ(2u, history.size());
-  EXPECT_TRUE(today.Matches(history[1], "DEC01  ", "  0000  FINAL"))
+  EXPECT_TRUE(today.DateMatches(history[1], "DEC01  ", "  0000  FINAL"))
       << history[1];
 }
 

@@ -16,6 +16,7 @@
 
 #include "common/periods.h"
 #include "support/program_runner.h"
+#include "support/run_days.h"
 #include "support/scratch_dir.h"
 
 namespace zrk {
@@ -23,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ProgramResult;
+using testing::RunDays;
 using testing::RunProgramIn;
 using testing::ScratchDir;
 
@@ -68,8 +70,8 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   // ZRKPrep: Olivia Newman joined in batch DEC01 and is not on the Master
   // yet, so her ID is typed by hand (9); the misspelt and shortened names
   // are settled by choosing candidate 1; no editor.
-  ProgramResult prep = Run(
-      "ZRKPrep", "9\n2210,4      NEWMAN, OLIVIA\n1\n1\n1\n1\nn\n\n");
+  ProgramResult prep =
+      Run("ZRKPrep", "9\n2210,4      NEWMAN, OLIVIA\n1\n1\n1\n1\nn\n\n");
   EXPECT_NE(std::string::npos, prep.out.find(" File DEC02.txt written"));
   EXPECT_NE(std::string::npos, prep.out.find(" Done. Press enter... "));
   ExpectFile("DEC02.txt");
@@ -89,15 +91,14 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   ExpectFile("ZRKG0385.txt");
   ExpectFile("RptRate.txt");
 
+  RunDays today;
   ProgramResult advance = Run("ZRKMain", "   A\n\n");
   EXPECT_NE(std::string::npos,
             advance.out.find(" Period advanced in ZRKCtrl.txt\n\n Done."));
   std::string control = ReadFile(ExpectedDir() + "/ZRKCtrl.txt");
-  std::string history = "       " + DateText(Today()) + "  Period advanced";
-  size_t marker = control.find("@ADVANCE@");
-  ASSERT_NE(std::string::npos, marker);
-  control.replace(marker, 9, history);
-  EXPECT_EQ(control, pool_.Read("ZRKCtrl.txt"));
+  ASSERT_NE(std::string::npos, control.find("@TODAY@"));
+  std::string written = pool_.Read("ZRKCtrl.txt");
+  EXPECT_EQ(today.WithDate(control, "@TODAY@", written), written);
 
   // ZRKUtil on January: the Master copy is the Master ZRKMain wrote, except
   // that a member read from a Master carries no new or returning mark; the

@@ -3,6 +3,7 @@
 #include "common/periods.h"
 #include "common/text_fields.h"
 #include "e2e/util/util_scenario.h"
+#include "support/run_days.h"
 
 namespace zrk::testing {
 namespace {
@@ -54,15 +55,21 @@ TEST(UtilRunDefaultsTest, TheAnswerIsTypedOverTheControlFilePeriod) {
 }
 
 TEST(UtilRunDefaultsTest, ABadControlFileGivesTodaysPeriodWithAWarning) {
-  DateTime today = Today();
-  std::string period = ZeroPad(PeriodOf(today.year, today.month), 4);
   static const char* const kTypes[] = {nullptr, "X"};
   for (const char* type : kTypes) {
     ScratchDir dir;
     if (type != nullptr) {
       dir.WriteLines("ZRKCtrl.txt", ControlLines(type, "0013", "01"));
     }
+    testing::RunDays today;
     ProgramResult result = RunProgramIn("ZRKUtil", dir.path(), "\n\n");
+    int today_period = today.PeriodIn(
+        result.out, [](int p) { return " > " + ZeroPad(p, 4) + "  <"; });
+    std::string period = ZeroPad(today_period, 4);
+    // A clock past April 2828 gives a period the run refuses.
+    std::string error = today_period > 9999
+                            ? " Error: Period out of range"
+                            : " Error: *Master ZRKM" + period + ".txt missing";
     EXPECT_NE(std::string::npos,
               result.out.find("\a\n Warning: Control file ZRKCtrl.txt missing "
                               "or corrupted. One will be created.\n\n Run "
@@ -71,9 +78,7 @@ TEST(UtilRunDefaultsTest, ABadControlFileGivesTodaysPeriodWithAWarning) {
     EXPECT_NE(std::string::npos,
               result.out.find(" > " + period + "  <--defaults\n"))
         << result.out;
-    EXPECT_NE(std::string::npos,
-              result.out.find(" Error: *Master ZRKM" + period + ".txt missing"))
-        << result.out;
+    EXPECT_NE(std::string::npos, result.out.find(error)) << result.out;
     // The control file is only read.
     EXPECT_EQ(type == nullptr, !dir.Exists("ZRKCtrl.txt"));
   }

@@ -1,4 +1,4 @@
-#include "main/transactions/gip_table.h"
+#include "master/gip_table.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,36 +1,21 @@
-// The GIP file: one line per game in progress, loaded at the start of a run
-// and written for the next period by a final run.
-//
-//   1-11   first ID          25  first colour   29-31  section code
-//   13-23  second ID         27  second colour  33-36  start period
-//   38-45  first member's name, 8 characters
-//   47-54  second member's name, 8 characters (the names serve the reader)
+// The GIP file (columns in master/gip_columns.h): loaded at the start of a
+// run and written for the next period by a final run.
 #include <string>
 
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
-#include "main/transactions/gip_table.h"
+#include "master/gip_columns.h"
+#include "master/gip_table.h"
 #include "master/member_order.h"
 #include "master/member_record.h"
 
 namespace zrk {
 
+using namespace gip_columns;
+static_assert(kIdWidth == kMaxIdLength);
+
 namespace {
-
-constexpr size_t kGipLineLength = 95;
-constexpr int kGipNameWidth = 8;
-
-std::string IdOf(const std::string& line, int first, int last) {
-  std::string id = TrimRightCopy(Columns(line, first, last));
-  AlignId(id);
-  // Cut to 11 like a Master ID, without a blank left at the end.
-  if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-    id.resize(kMaxIdLength);
-    TrimRight(id);
-  }
-  return id;
-}
 
 bool OnMaster(const MemberTable& members, const std::string& id,
               int* position) {
@@ -41,11 +26,14 @@ std::string NewGipName(const RunState& run) {
   return PeriodFileName(run.input_period + 1, run.input_gip_name);
 }
 
-// Fills |entry| from one GIP line padded to 95. False with run.error set.
+// Fills |entry| from one GIP line padded to its length. False with run.error
+// set.
 bool ParseGipLine(const std::string& line, int record,
                   const MemberTable& members, RunState& run, GipEntry* entry) {
-  entry->first_id = IdOf(line, 1, 12);
-  entry->second_id = IdOf(line, 13, 24);
+  entry->first_id =
+      IdFromColumns(Columns(line, kFirstIdColumn, kFirstIdReadLast));
+  entry->second_id =
+      IdFromColumns(Columns(line, kSecondIdColumn, kSecondIdReadLast));
   int position = 0;
   for (const std::string* id : {&entry->first_id, &entry->second_id}) {
     if (!OnMaster(members, *id, &position)) {
@@ -54,11 +42,15 @@ bool ParseGipLine(const std::string& line, int record,
       return false;
     }
   }
-  entry->first_colour = line[24];
-  entry->second_colour = line[26];
-  entry->section = TrimRightCopy(Columns(line, 29, 32));
-  if (entry->section.size() > 3) entry->section.resize(3);
-  entry->start_period = static_cast<int16_t>(IntOf(Columns(line, 33, 36)));
+  entry->first_colour = line[kFirstColourColumn - 1];
+  entry->second_colour = line[kSecondColourColumn - 1];
+  entry->section =
+      TrimRightCopy(Columns(line, kSectionColumn, kSectionReadLast));
+  if (entry->section.size() > static_cast<size_t>(kSectionWidth)) {
+    entry->section.resize(kSectionWidth);
+  }
+  entry->start_period =
+      static_cast<int16_t>(IntOf(Columns(line, kStartColumn, kStartLast)));
   entry->completed = false;
   if (!HasGipFileForm(entry->first_id) || !HasGipFileForm(entry->second_id)) {
     run.error = "Missing data in record #" + ZeroPad(record, 4) + " of " +
@@ -81,7 +73,7 @@ bool LoadGipFile(const MemberTable& members, GipTable& gips, RunState& run) {
   if (!reader.Open(run.input_gip_name) || reader.Empty()) return true;
   bool first = true;
   while (true) {
-    std::string line = reader.ReadLine(kGipLineLength);
+    std::string line = reader.ReadLine(kLineLength);
     if (first && line.empty() && reader.AtEnd()) break;
     first = false;
     if (gips.size() >= static_cast<size_t>(kMaxGips)) {
@@ -89,7 +81,7 @@ bool LoadGipFile(const MemberTable& members, GipTable& gips, RunState& run) {
                   " games in progress in " + run.input_gip_name;
       return false;
     }
-    PadTo(line, static_cast<int>(kGipLineLength));
+    PadTo(line, kLineLength);
     GipEntry entry;
     if (!ParseGipLine(line, static_cast<int>(gips.size()) + 1, members, run,
                       &entry)) {
@@ -111,13 +103,13 @@ void WriteNewGipFile(RunState& run, MemberTable& members, GipTable& gips) {
     return;
   }
   for (const GipEntry& entry : gips) {
-    std::string line = BlankLine(static_cast<int>(kGipLineLength));
-    PutText(entry.first_id, 1, kMaxIdLength, line);
-    PutText(entry.second_id, 13, kMaxIdLength, line);
-    line[24] = entry.first_colour;
-    line[26] = entry.second_colour;
-    PutText(entry.section, 29, 3, line);
-    PutZeroNum(entry.start_period, 33, 4, line);
+    std::string line = BlankLine(kLineLength);
+    PutText(entry.first_id, kFirstIdColumn, kIdWidth, line);
+    PutText(entry.second_id, kSecondIdColumn, kIdWidth, line);
+    line[kFirstColourColumn - 1] = entry.first_colour;
+    line[kSecondColourColumn - 1] = entry.second_colour;
+    PutText(entry.section, kSectionColumn, kSectionWidth, line);
+    PutZeroNum(entry.start_period, kStartColumn, kStartWidth, line);
     int first = 0;
     int second = 0;
     bool has_first = OnMaster(members, entry.first_id, &first);
@@ -130,8 +122,8 @@ void WriteNewGipFile(RunState& run, MemberTable& members, GipTable& gips) {
       file.Discard();
       return;
     }
-    PutPlainText(members.At(first).name, 38, kGipNameWidth, line);
-    PutPlainText(members.At(second).name, 47, kGipNameWidth, line);
+    PutPlainText(members.At(first).name, kFirstNameColumn, kNameWidth, line);
+    PutPlainText(members.At(second).name, kSecondNameColumn, kNameWidth, line);
     TrimRight(line);
     file.WriteLine(line);
   }

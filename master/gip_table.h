@@ -1,7 +1,7 @@
 // Games in progress: the GIP entry, the GIP table, the GIP file and the
 // game key that starts and finds a correspondence game.
-#ifndef ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_
-#define ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_
+#ifndef ZRK_MASTER_GIP_TABLE_H_
+#define ZRK_MASTER_GIP_TABLE_H_
 
 #include <cstdint>
 #include <string>
@@ -81,4 +81,4 @@ void DeleteNewGipFile(const RunState& run);
 
 }  // namespace zrk
 
-#endif  // ZRK_MAIN_TRANSACTIONS_GIP_TABLE_H_
+#endif  // ZRK_MASTER_GIP_TABLE_H_

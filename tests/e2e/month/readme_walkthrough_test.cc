@@ -1,0 +1,221 @@
+// The README's walkthrough "A month on the sample pool", typed as it is
+// written. Each step of it holds a block of the keys to type (```keys: the
+// program started on the first line, "$ ../../build/ZRKMain", then the
+// answers: `Enter` is the Enter key, text in backquotes is typed as it
+// stands, blanks and all, a bare word is typed as it is, and # starts a
+// note) and blocks of what the screen shows (```screen, where a line "..."
+// stands for any lines). The steps run one after another in a copy of
+// examples/pool, each key typed when the program waits for it; every
+// screen block must appear, in its order, on the step's screen, and every
+// program must take all of its step's keys and end with status 0.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_runner.h"
+#include "support/scratch_dir.h"
+
+namespace zrk::testing {
+namespace {
+
+struct Step {
+  std::string title;
+  std::string program;
+  std::vector<std::string> lines;  // typed, each followed by Enter
+  std::vector<std::vector<std::string>> screens;
+  std::vector<std::string> faults;  // blocks that could not be read
+};
+
+std::string ReadReadme() {
+  std::ifstream in(std::string(ZRK_SOURCE_DIR) + "/README.md",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+size_t Indent(const std::string& line) {
+  size_t n = line.find_first_not_of(' ');
+  return n == std::string::npos ? line.size() : n;
+}
+
+bool StartsStep(const std::string& line) {
+  size_t digits = line.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string::npos &&
+         line.compare(digits, 2, ". ") == 0;
+}
+
+// One line of a keys block into |step|: the program on the first line,
+// answers after it.
+void ReadKeys(const std::string& line, Step& step, std::string& typing) {
+  size_t at = 0;
+  while (at < line.size()) {
+    if (line[at] == ' ') {
+      ++at;
+    } else if (line[at] == '#') {
+      return;
+    } else if (line[at] == '`') {
+      size_t end = line.find('`', at + 1);
+      if (end == std::string::npos) {
+        step.faults.push_back("unclosed ` in: " + line);
+        return;
+      }
+      typing += line.substr(at + 1, end - at - 1);
+      at = end + 1;
+    } else {
+      size_t end = std::min(line.find(' ', at), line.size());
+      std::string word = line.substr(at, end - at);
+      if (word == "Enter") {
+        step.lines.push_back(typing);
+        typing.clear();
+      } else if (word == "$" && step.program.empty()) {
+        size_t name = line.find_last_of("/ ");
+        step.program = TrimRight(line.substr(name + 1));
+        return;
+      } else {
+        typing += word;
+      }
+      at = end;
+    }
+  }
+}
+
+std::vector<Step> WalkthroughSteps(const std::string& readme) {
+  std::vector<Step> steps;
+  bool inside = false;
+  std::vector<std::string> lines = SplitLines(readme);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.rfind("## ", 0) == 0) {
+      inside = line == "## A month on the sample pool";
+      continue;
+    }
+    if (!inside) continue;
+    if (StartsStep(line)) {
+      steps.push_back(Step{line, "", {}, {}, {}});
+      continue;
+    }
+    size_t indent = Indent(line);
+    std::string fence = line.substr(indent);
+    if (steps.empty() || (fence != "```keys" && fence != "```screen")) continue;
+    Step& step = steps.back();
+    std::vector<std::string> block;
+    for (++i; i < lines.size() && lines[i].substr(Indent(lines[i])) != "```";
+         ++i) {
+      block.push_back(lines[i].substr(std::min(indent, Indent(lines[i]))));
+    }
+    if (fence == "```screen") {
+      step.screens.push_back(block);
+      continue;
+    }
+    std::string typing;
+    for (const std::string& keys : block) ReadKeys(keys, step, typing);
+    if (!typing.empty()) {
+      step.faults.push_back("typed without Enter at the end: " + typing);
+    }
+  }
+  return steps;
+}
+
+// True when |screen| stands in |shown| from line |from| on: its lines one
+// after another, "..." for any lines; trailing blanks do not count. |from|
+// moves past the match.
+bool ScreenShown(const std::vector<std::string>& screen,
+                 const std::vector<std::string>& shown, size_t& from) {
+  std::vector<std::vector<std::string>> parts(1);
+  for (const std::string& line : screen) {
+    if (TrimRight(line) == "...") {
+      parts.emplace_back();
+    } else {
+      parts.back().push_back(TrimRight(line));
+    }
+  }
+  size_t at = from;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    const std::vector<std::string>& part = parts[p];
+    bool found = false;
+    for (size_t start = at; start + part.size() <= shown.size(); ++start) {
+      size_t k = 0;
+      while (k < part.size() && TrimRight(shown[start + k]) == part[k]) ++k;
+      if (k == part.size()) {
+        found = true;
+        at = start + part.size();
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  from = at;
+  return true;
+}
+
+TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
+  std::vector<Step> steps = WalkthroughSteps(ReadReadme());
+  ASSERT_GE(steps.size(), 6u) << "the README's walkthrough has no steps";
+  ScratchDir pool;
+  std::filesystem::copy(std::string(ZRK_SOURCE_DIR) + "/examples/pool",
+                        pool.path(), std::filesystem::copy_options::recursive);
+  const bool show = std::getenv("ZRK_SHOW_SCREENS") != nullptr;
+  for (const Step& step : steps) {
+    for (const std::string& fault : step.faults) {
+      ADD_FAILURE() << step.title << "\n" << fault;
+    }
+    if (step.program.empty()) {
+      EXPECT_TRUE(step.screens.empty())
+          << step.title << "\nshows a screen but types no keys";
+      continue;
+    }
+    HeldProgram program(step.program, pool.path());
+    size_t typed = 0;
+    while (typed < step.lines.size() && program.WaitForInput()) {
+      program.Type(step.lines[typed++]);
+    }
+    bool wants_more = program.WaitForInput(2);
+    ProgramResult result = program.Finish("");
+    if (show) std::cout << step.title << "\n" << result.out << "\n";
+    EXPECT_EQ(step.lines.size(), typed)
+        << step.title << "\n" << step.program << " ended before "
+        << (typed < step.lines.size() ? step.lines[typed] : "") << "\n"
+        << result.out;
+    EXPECT_FALSE(wants_more) << step.title << "\n"
+                             << step.program
+                             << " waits for more keys than the step types\n"
+                             << result.out;
+    EXPECT_EQ(0, result.status) << step.title << "\n" << result.out;
+    std::vector<std::string> shown = SplitLines(result.out);
+    size_t from = 0;
+    for (const std::vector<std::string>& screen : step.screens) {
+      std::ostringstream text;
+      for (const std::string& line : screen) text << line << "\n";
+      EXPECT_TRUE(ScreenShown(screen, shown, from))
+          << step.title << "\nis not on the screen, or not in this order:\n"
+          << text.str() << "\nThe screen:\n"
+          << result.out;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zrk::testing
