@@ -1,9 +1,10 @@
 // What the operating system gives the programs: files and folders, the
 // folder lock, the standard streams and the console window, the message
 // window, today's date, starting the editor and the running program's
-// path. platform_posix.cc and platform_win32.cc each hold one side; the
-// build takes the one of the system it builds for. No other file of the
-// project includes a header of the operating system.
+// path. platform_posix.cc and platform_win32.cc each hold one side (the
+// build takes the one of the system it builds for), platform.cc what is
+// the same on both. No other file of the project includes a header of the
+// operating system.
 //
 // Names are UTF-8 (on POSIX, bytes as they stand); the Windows side turns
 // them into wide names at each call. Every file is opened in binary: what
@@ -152,6 +153,10 @@ bool OutputIsConsole();
 void WriteOutput(std::string_view bytes);
 void FlushOutput();
 void WriteError(std::string_view bytes);
+
+// One line of standard input as the bytes it holds, without its line feed;
+// |ended| is set once the input has ended. False when nothing was left.
+bool ReadStandardInputLine(std::string* line, bool* ended);
 
 // Lines of standard input; what is typed at a Windows console comes in
 // UTF-8.

@@ -358,17 +358,7 @@ void WriteError(std::string_view bytes) {
 bool InputLines::Read(std::string* line) {
   if (ended_) return false;
   line->clear();
-  int c;
-  bool any = false;
-  while ((c = std::getchar()) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line->push_back(static_cast<char>(c));
-  }
-  if (c == EOF) {
-    ended_ = true;
-    if (!any) return false;
-  }
+  if (!ReadStandardInputLine(line, &ended_)) return false;
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return true;
 }

@@ -168,22 +168,6 @@ bool ReadTypedLine(std::string* typed) {
   return true;
 }
 
-// One line of a pipe or file, bytes as they stand.
-bool ReadStreamLine(std::string* line, bool* ended) {
-  int c;
-  bool any = false;
-  while ((c = std::getchar()) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line->push_back(static_cast<char>(c));
-  }
-  if (c == EOF) {
-    *ended = true;
-    return any;
-  }
-  return true;
-}
-
 // One argument as the program's own start-up code splits its command line
 // back into words (backslashes doubled before a quote).
 void AppendQuoted(const std::wstring& word, std::wstring* line) {
@@ -567,7 +551,7 @@ bool InputLines::Read(std::string* line) {
     size_t end = typed_.find('\n');
     line->assign(typed_, 0, end);
     typed_.erase(0, end + 1);
-  } else if (!ReadStreamLine(line, &ended_)) {
+  } else if (!ReadStandardInputLine(line, &ended_)) {
     return false;
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
