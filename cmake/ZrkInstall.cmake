@@ -12,11 +12,7 @@ set(ZRK_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zrk)
 set(ZRK_PACKAGE_MAINTAINER "ZRK maintainers <zrk-maintainers@example.org>"
     CACHE STRING "Maintainer of the Debian package: name <address>")
 
-# ZRKWeb joins the programs wherever it is built.
-set(zrk_programs ZRKMain ZRKPrep ZRKUtil)
-if(TARGET ZRKWeb)
-  list(APPEND zrk_programs ZRKWeb)
-endif()
+set(zrk_programs ZRKMain ZRKPrep ZRKUtil ZRKWeb)
 install(TARGETS ${zrk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the changelog are installed compressed, as Debian keeps
@@ -70,12 +66,8 @@ working directory of fixed-column text files: ZRKMain checks the month's
 game results, rates every game and publishes the rating report; ZRKPrep
 turns free-formatted game reports into batch files, matching the players'
 names against the member list; ZRKUtil resorts, copies, lists and checks
-the member list and consolidates batch files.")
-if(TARGET ZRKWeb)
-  string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
-ZRKWeb publishes the rating list and every member's rating history as web
-pages.")
-endif()
+the member list and consolidates batch files. ZRKWeb publishes the rating
+list and every member's rating history as web pages.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -182,6 +182,67 @@ size_t LastCharacterStart(std::string_view text) {
   return end - 1;
 }
 
+std::vector<std::string_view> ShownColumns(std::string_view text) {
+  std::vector<std::string_view> columns;
+  for (size_t at = 0; at < text.size();) {
+    const Character c = CharacterAt(text, at);
+    if (ColumnsOf(c) == 1) {
+      if (!columns.empty()) {
+        const size_t begin =
+            static_cast<size_t>(columns.back().data() - text.data());
+        columns.back() = text.substr(begin, at - begin);
+      }
+      columns.push_back(text.substr(at));
+    }
+    at += c.size;
+  }
+  return columns;
+}
+
+std::string_view ShownColumnRange(std::string_view text, size_t first,
+                                  size_t last) {
+  const std::vector<std::string_view> columns = ShownColumns(text);
+  last = std::min(last, columns.size());
+  if (first < 1 || first > last) return text.substr(text.size());
+  const size_t begin =
+      static_cast<size_t>(columns[first - 1].data() - text.data());
+  const std::string_view end = columns[last - 1];
+  return text.substr(begin, static_cast<size_t>(end.data() - text.data()) +
+                                end.size() - begin);
+}
+
+namespace {
+
+// Whether a character of |line| begins at byte |at| (or the line ends
+// there).
+bool StartsCharacter(std::string_view line, size_t at) {
+  size_t k = 0;
+  while (k < at) k += CharacterAt(line, k).size;
+  return k == at;
+}
+
+// Puts |field| over bytes |start| to |start| + |over| of the line. A
+// Windows-1252 byte of the field that would join a neighbour's bytes into
+// one UTF-8 character (a lead byte before them, a byte that would continue
+// theirs after them) is left out and a blank takes its column: the line
+// keeps its columns, and every character beside the field stays the one it
+// was. Only such single bytes can join, and each takes one column, as the
+// blank does.
+void ReplaceKeptApart(std::string_view field, size_t start, size_t over,
+                      std::string& line) {
+  line.replace(start, over, field);
+  if (field.empty()) return;
+  const size_t end = start + field.size();
+  if (!StartsCharacter(line, start)) line[start] = ' ';
+  while (!StartsCharacter(line, end)) {
+    const std::string_view put =
+        std::string_view(line).substr(start, end - start);
+    line[start + LastCharacterStart(put)] = ' ';
+  }
+}
+
+}  // namespace
+
 void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
                              std::string& line) {
   const std::string_view whole(line);
@@ -193,7 +254,84 @@ void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
   const std::string_view field =
       CutToColumns(text, std::min(w, DisplayWidth(rest)));
   const size_t over = CutToColumns(rest, DisplayWidth(field)).size();
-  line.replace(start, over, field);
+  ReplaceKeptApart(field, start, over, line);
+}
+
+namespace {
+
+// A name as orders by name read it, one byte at a time: each accented Latin
+// letter as its base letters, a combining accent as nothing, every other
+// character as its code in UTF-8, so that the bytes of two readings order
+// as their character codes.
+class NameReading {
+ public:
+  explicit NameReading(std::string_view name) : name_(name) {}
+
+  // The next byte of the reading; false at its end.
+  bool Next(unsigned char* byte) {
+    while (next_ == size_) {
+      if (at_ >= name_.size()) return false;
+      ReadCharacter();
+    }
+    *byte = static_cast<unsigned char>(bytes_[next_++]);
+    return true;
+  }
+
+ private:
+  void ReadCharacter() {
+    next_ = size_ = 0;
+    if (ByteAt(name_, at_) < 0x80) {
+      bytes_[size_++] = name_[at_++];
+      return;
+    }
+    const Character c = CharacterAt(name_, at_);
+    at_ += c.size;
+    if (ColumnsOf(c) == 0) return;
+    const LetterEntry* letter = LetterOf(c.code);
+    if (letter != nullptr && letter->fold[0] != '\0') {
+      for (const char* f = letter->fold; *f != '\0'; ++f) bytes_[size_++] = *f;
+      return;
+    }
+    std::string code;
+    AppendUtf8(c.code, code);
+    for (char b : code) bytes_[size_++] = b;
+  }
+
+  std::string_view name_;
+  size_t at_ = 0;
+  char bytes_[4] = {};
+  size_t next_ = 0, size_ = 0;
+};
+
+int Sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+}  // namespace
+
+int CompareNames(std::string_view a, std::string_view b) {
+  if (IsAscii(a) && IsAscii(b)) return Sign(a.compare(b));
+  NameReading x(a), y(b);
+  while (true) {
+    unsigned char p = 0, q = 0;
+    const bool more_x = x.Next(&p);
+    const bool more_y = y.Next(&q);
+    if (!more_x || !more_y) {
+      if (more_x != more_y) return more_x ? 1 : -1;
+      break;
+    }
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return Sign(a.compare(b));
+}
+
+uint64_t NamePrefixKey(std::string_view name) {
+  NameReading reading(name);
+  uint64_t value = 0;
+  for (int k = 0; k < 8; ++k) {
+    unsigned char b = 0;
+    if (!reading.Next(&b)) b = 0;
+    value = value << 8 | b;
+  }
+  return value;
 }
 
 bool IsCapitalLetter(Character c) {

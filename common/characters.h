@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zrk {
 
@@ -91,6 +92,16 @@ std::string PadToColumns(std::string_view text, size_t columns);
 // The first byte of the last character; 0 for an empty text.
 size_t LastCharacterStart(std::string_view text);
 
+// The columns of a displayed or typed text as a person sees them, one view
+// a column: a character with the combining accents on it. Accents in front
+// of the first character stand on whatever is shown before the text and
+// belong to no column of it.
+std::vector<std::string_view> ShownColumns(std::string_view text);
+// The bytes of the columns |first| to |last| (1-based) of ShownColumns,
+// accents included; empty where the text shows none of them.
+std::string_view ShownColumnRange(std::string_view text, size_t first,
+                                  size_t last);
+
 // PutDisplayText where the text or the line holds more than ASCII: the
 // field from byte |first| found by columns. REQUIRES: first < line.size().
 void PutDisplayTextByColumns(std::string_view text, size_t first, size_t w,
@@ -117,10 +128,9 @@ inline void PutDisplayText(std::string_view text, int column, int width,
   // character before the field or across its end can be split.
   const size_t reach =
       line.size() < first + n + 1 ? line.size() : first + n + 1;
-  if (cut_before_ascii &&
-      ((characters_detail::OrOfBytes(text.data(), n) |
-        characters_detail::OrOfBytes(line.data(), reach)) &
-       characters_detail::kHighBits) == 0) {
+  if (cut_before_ascii && ((characters_detail::OrOfBytes(text.data(), n) |
+                            characters_detail::OrOfBytes(line.data(), reach)) &
+                           characters_detail::kHighBits) == 0) {
     const size_t room = line.size() - first;
     std::copy_n(text.data(), n < room ? n : room,
                 line.begin() + static_cast<std::ptrdiff_t>(first));
@@ -128,6 +138,20 @@ inline void PutDisplayText(std::string_view text, int column, int width,
   }
   PutDisplayTextByColumns(text, first, w, line);
 }
+
+// -1, 0 or 1 as name |a| sorts before, with or after name |b|, the one
+// order of every list by name: each accented Latin letter is read as its
+// base letters in its own case (Ó as O, ł as l, ß as ss, Æ as AE), a
+// combining accent as nothing (it only marks the letter before it), and
+// the names so read compare by character code, a name before every longer
+// name it begins; names that read alike compare by their bytes. ASCII
+// names compare exactly by their bytes.
+int CompareNames(std::string_view a, std::string_view b);
+// The first eight bytes of a name as CompareNames reads it, as one number:
+// names whose numbers differ compare as the numbers do, names with equal
+// numbers must be compared in full. It lets a sort decide most pairs of
+// names without reading them again.
+uint64_t NamePrefixKey(std::string_view name);
 
 // True for A to Z and the capitals of the accented Latin letters.
 bool IsCapitalLetter(Character c);

@@ -1,5 +1,8 @@
 #include "common/console.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/characters.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
@@ -57,6 +60,14 @@ std::string Console::ReadAnswer(int max_length) {
   return answer;
 }
 
+std::string Console::ReadTypedColumns(int max_columns) {
+  std::string answer = ReadAnswer(-1);
+  answer.resize(
+      CutToColumns(answer, static_cast<size_t>(std::max(max_columns, 0)))
+          .size());
+  return answer;
+}
+
 bool Console::ReadOrEnd(int max_length, std::string* answer) {
   answer->clear();
   std::string line;
@@ -83,19 +94,26 @@ void Console::WaitForEnter(std::string_view prompt) {
 std::string Console::Underwrite(const std::string& defaults) {
   PrintLine(" > " + defaults + "  <--defaults");
   Print(" > ");
-  std::string answer = ReadAnswer(kUnderwriteLength);
-  std::string merged = defaults;
-  if (!IsBlank(answer)) {
-    for (size_t i = 0; i < answer.size() && i < merged.size(); ++i) {
-      if (answer[i] != ' ') merged[i] = answer[i];
-    }
+  const std::string answer = ReadTypedColumns(kUnderwriteLength);
+  if (IsBlank(answer)) {
+    PrintLine("   " + defaults);
+    return defaults;
   }
+  // One column of the defaults for each column typed, as the officer sees
+  // them one under the other.
+  const std::vector<std::string_view> typed = ShownColumns(answer);
+  std::vector<std::string_view> columns = ShownColumns(defaults);
+  for (size_t i = 0; i < typed.size() && i < columns.size(); ++i) {
+    if (typed[i] != " ") columns[i] = typed[i];
+  }
+  std::string merged;
+  for (std::string_view column : columns) merged += column;
   PrintLine("   " + merged);
   return merged;
 }
 
 int Console::RunFatalPath(const std::string& message) {
-  std::string text = message.substr(0, kMaxShortText);
+  std::string text(CutToBytes(message, static_cast<size_t>(kMaxShortText)));
   EndLine();
   PrintLine("Terminating Error: " + text);
   Print("Press Enter to Halt...");
@@ -108,7 +126,7 @@ int Console::RunFatalPath(const std::string& message) {
 }
 
 void Console::ShowMessageWindow(const std::string& message) {
-  std::string text(CutToBytes(message, kMaxShortText));
+  std::string text(CutToBytes(message, static_cast<size_t>(kMaxShortText)));
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }

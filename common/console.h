@@ -46,6 +46,10 @@ class Console {
   // Reads an answer, keeping at most |max_length| characters. At end of
   // input throws EndOfInput: no question may loop or hang on it.
   std::string ReadAnswer(int max_length);
+  // Reads an answer typed under a line the console shows, keeping at most
+  // |max_columns| columns as the person sees them (a character with its
+  // combining accents takes one). At end of input throws EndOfInput.
+  std::string ReadTypedColumns(int max_columns);
   // Reads an answer where end of input is taken as Enter: false then.
   bool ReadOrEnd(int max_length, std::string* answer);
   // Yes only when the answer's first character is "y" or "Y".
@@ -54,8 +58,9 @@ class Console {
   // input counts as Enter.
   void WaitForEnter(std::string_view prompt);
   // Shows " > " + defaults + "  <--defaults", reads the answer at " > "
-  // (at most 31 characters), merges every non-blank character of it over
-  // the defaults column by column, echoes "   " + merged and returns it.
+  // (at most 31 columns), merges every column of it that is not a blank
+  // over the column of the defaults it stands under, echoes "   " + merged
+  // and returns it.
   std::string Underwrite(const std::string& defaults);
 
   // The fatal-error path: "Terminating Error: " + message, then

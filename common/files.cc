@@ -165,7 +165,8 @@ bool NewFile::Create(const std::string& path, Naming naming) {
     return true;
   }
   // Replace the file a symbolic link points to, and keep the link.
-  target_ = platform::RealPathOf(target_);
+  std::string real = platform::RealPathOf(target_);
+  if (!real.empty()) target_ = real;
   return file_.CreateBeside(target_, &temp_);
 }
 

@@ -42,9 +42,14 @@ int64_t SizeOf(const std::string& path);
 // The names in |folder| ("" for the working folder), "." and ".." left
 // out, in the order the system gives them. Empty when it cannot be read.
 std::vector<std::string> FolderEntries(const std::string& folder);
-// The path with every symbolic link followed, or |path| where that cannot
-// be said (a missing file, a system without links).
+// True when the entry itself is a symbolic link (or, on Windows, another
+// reparse point).
+bool IsLink(const std::string& path);
+// The absolute path with every symbolic link followed; "" when the path or
+// what a link leads to does not exist.
 std::string RealPathOf(const std::string& path);
+// True when new entries can be made in |folder| by this program.
+bool CanWriteInFolder(const std::string& folder);
 
 // --- Reading and writing -------------------------------------------------
 

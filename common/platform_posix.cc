@@ -134,10 +134,19 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::string RealPathOf(const std::string& path) {
   char real[PATH_MAX];
-  if (realpath(path.c_str(), real) == nullptr) return path;
+  if (realpath(path.c_str(), real) == nullptr) return std::string();
   return real;
+}
+
+bool CanWriteInFolder(const std::string& folder) {
+  return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {

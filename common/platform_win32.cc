@@ -276,7 +276,43 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
   return names;
 }
 
-std::string RealPathOf(const std::string& path) { return path; }
+bool IsLink(const std::string& path) {
+  DWORD attributes = AttributesOf(path);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::string RealPathOf(const std::string& path) {
+  HANDLE entry =
+      CreateFileW(WidePath(path).c_str(), 0,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (entry == INVALID_HANDLE_VALUE) return std::string();
+  std::wstring real(MAX_PATH, L'\0');
+  DWORD n = 0;
+  while (true) {
+    n = GetFinalPathNameByHandleW(entry, real.data(),
+                                  static_cast<DWORD>(real.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n < real.size()) break;
+    real.resize(n + 1);
+  }
+  CloseHandle(entry);
+  if (n == 0) return std::string();
+  real.resize(n);
+  // The system's own prefix for long paths goes: "\\?\C:\..." is
+  // "C:\...", "\\?\UNC\server\..." is "\\server\...".
+  std::wstring_view view = real;
+  if (view.substr(0, 8) == L"\\\\?\\UNC\\") {
+    return "\\\\" + Narrow(view.substr(8));
+  }
+  if (view.substr(0, 4) == L"\\\\?\\") return Narrow(view.substr(4));
+  return Narrow(view);
+}
+
+bool CanWriteInFolder(const std::string& folder) {
+  return EntryAt(folder) == EntryKind::kFolder;
+}
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
   bytes->clear();

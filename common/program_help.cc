@@ -58,11 +58,12 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "with the rating history over every Master of the folder. It asks no\n"
      "question, so it can be run from a script.\n"
      "\n"
-     "Reads:   every Master ZRKMnnnn.txt of the folder, and the games in\n"
-     "         progress ZRKGnnnn.txt of the newest period\n"
-     "Writes:  the folder Web (index.html, one page per member, list.csv,\n"
-     "         list.json, history.csv), built under a temporary name and put\n"
-     "         in place of the old one as a whole\n"},
+     "Reads:   every Master ZRKMnnnn.txt of the folder, the games in\n"
+     "         progress ZRKGnnnn.txt of the newest period, and the pool's\n"
+     "         name from ZRKSite.txt when there is one\n"
+     "Writes:  the folder Web (index.html, a page for every member of any\n"
+     "         Master, list.csv, list.json, history.csv), built under a\n"
+     "         temporary name and put in place of the old one as a whole\n"},
 }};
 
 constexpr std::string_view kFolderNote =

@@ -13,10 +13,9 @@ namespace zrk {
 
 namespace {
 
+// Cuts a text at 255 bytes, before a character that would not fit whole.
 void CutShort(std::string& text) {
-  if (text.size() > static_cast<size_t>(kMaxShortText)) {
-    text.resize(kMaxShortText);
-  }
+  text.resize(CutToBytes(text, static_cast<size_t>(kMaxShortText)).size());
 }
 
 bool IsStandard(std::string_view text) {
@@ -32,9 +31,9 @@ void PutField(std::string_view field, int column, int width,
   if (column < 1 || width <= 0) return;
   const size_t start = static_cast<size_t>(column - 1);
   if (start >= line.size()) return;
-  const size_t n =
-      CutToBytes(field, std::min(static_cast<size_t>(width), line.size() - start))
-          .size();
+  const size_t n = CutToBytes(field, std::min(static_cast<size_t>(width),
+                                              line.size() - start))
+                       .size();
   std::copy_n(field.data(), n,
               line.begin() + static_cast<std::ptrdiff_t>(start));
 }
@@ -255,8 +254,8 @@ void PutText(std::string_view text, int column, int width, std::string& line) {
 
 void PutPlainText(std::string_view text, int column, int width,
                   std::string& line) {
-  PutField(text.substr(0, std::min<size_t>(text.size(), kMaxShortText)),
-           column, width, line);
+  PutField(text.substr(0, std::min<size_t>(text.size(), kMaxShortText)), column,
+           width, line);
 }
 
 void PutZeroNum(int32_t value, int column, int width, std::string& line) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/characters.h"
 #include "common/console.h"
 #include "common/fatal.h"
 #include "common/text_fields.h"
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   console.AddAnswers(text);
   try {
     std::string merged = console.Underwrite("03 T 0012");
-    if (merged.size() != 9) __builtin_trap();
+    // The merged line shows as many columns as its defaults, whatever
+    // characters were typed over them.
+    if (zrk::ShownColumns(merged).size() != 9) __builtin_trap();
     zrk::NormText(merged);
     zrk::WordCount(merged);
     console.AskYesNo();

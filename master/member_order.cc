@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/characters.h"
+
 namespace zrk {
 
 namespace {
@@ -66,7 +68,7 @@ int CompareByKey(const Member& a, const Member& b, SortKey key) {
     case SortKey::kLastDate:
       return CompareValues(a.last_date, b.last_date);
     case SortKey::kName:
-      return CompareIds(a.name, b.name);
+      return CompareNames(a.name, b.name);
     case SortKey::kId2:
       return CompareSecondIds(a.name, b.name);
   }
@@ -78,11 +80,13 @@ int CompareByKey(const Member& a, const Member& b, SortKey key) {
 // the name holds a second ID), then as a text (the ID, the name, the name
 // from its "["), then the record number. The text's first characters are
 // also held as a number, which decides most comparisons without reading
-// the text itself.
+// the text itself. A name is compared as every list by name compares
+// names, the other texts by character code.
 struct OrderKey {
   int64_t number = 0;
   uint64_t text_prefix = 0;
   std::string_view text;
+  bool name = false;
   int16_t record_number = 0;
   int position = 0;  // where the member stands before the sort
 };
@@ -118,7 +122,9 @@ OrderKey OrderKeyOf(const Member& m, SortKey key, int position) {
       break;
     case SortKey::kName:
       k.text = m.name;
-      break;
+      k.name = true;
+      k.text_prefix = NamePrefixKey(k.text);
+      return k;
     case SortKey::kId2: {
       size_t at = m.name.find('[');
       if (at != std::string::npos) {
@@ -135,7 +141,7 @@ OrderKey OrderKeyOf(const Member& m, SortKey key, int position) {
 bool KeyBefore(const OrderKey& a, const OrderKey& b) {
   if (a.number != b.number) return a.number < b.number;
   if (a.text_prefix != b.text_prefix) return a.text_prefix < b.text_prefix;
-  int c = a.text.compare(b.text);
+  int c = a.name ? CompareNames(a.text, b.text) : a.text.compare(b.text);
   if (c != 0) return c < 0;
   return a.record_number < b.record_number;
 }
@@ -334,8 +340,8 @@ void EnsureOrder(MemberTable& table, SortKey key) {
   SortMembers(1, table.Count(), table);
 }
 
-bool FindSorted(const MemberTable& table, int sorted_count,
-                std::string_view id, int* position) {
+bool FindSorted(const MemberTable& table, int sorted_count, std::string_view id,
+                int* position) {
   const int n = std::min(sorted_count, table.Count());
   if (n <= 0) return false;
   int low = 1;

@@ -53,7 +53,7 @@ void AlignId(std::string& id) {
   while (sep < kSeparatorColumn) {
     id.insert(id.begin(), ' ');
     if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-      id.resize(kMaxIdLength);
+      id.resize(CutToBytes(id, static_cast<size_t>(kMaxIdLength)).size());
     }
     sep = FindSeparator(id);
   }
@@ -73,7 +73,7 @@ std::string AlignedId(std::string_view id) {
 std::string IdFromColumns(std::string_view columns) {
   std::string id = AlignedId(columns);
   if (id.size() > static_cast<size_t>(kMaxIdLength)) {
-    id.resize(kMaxIdLength);
+    id.resize(CutToBytes(id, static_cast<size_t>(kMaxIdLength)).size());
     TrimRight(id);
   }
   return id;
@@ -82,7 +82,8 @@ std::string IdFromColumns(std::string_view columns) {
 int SeparatorPos(std::string_view id) {
   int length = static_cast<int>(id.size());
   for (int i = 2; i < length; ++i) {
-    if (IsUpper(At(id, i)) && IsDigit(At(id, i - 1)) && IsDigit(At(id, i + 1))) {
+    if (IsUpper(At(id, i)) && IsDigit(At(id, i - 1)) &&
+        IsDigit(At(id, i + 1))) {
       return i;
     }
   }
@@ -148,13 +149,23 @@ std::string_view ShortNameView(std::string_view name, int width,
   return copy;
 }
 
+std::string ListedId(std::string_view id) {
+  std::string shown(id);
+  if (shown.size() >= 8 && shown[6] >= 'A' && shown[6] <= 'Z' &&
+      IsDigit(shown[5]) && IsDigit(shown[7])) {
+    shown[6] = ',';
+  }
+  return shown;
+}
+
 char PeakLetter(char current, int rating) {
   if (rating < 500) return current;
   int band = std::min(rating / 100 - 4, 26);
   char letter = static_cast<char>('a' + band - 1);
   // Compared by character code: "-" and the blank of a new member are both
   // below "a", so the first letter reached always replaces them.
-  if (static_cast<unsigned char>(letter) > static_cast<unsigned char>(current)) {
+  if (static_cast<unsigned char>(letter) >
+      static_cast<unsigned char>(current)) {
     return letter;
   }
   return current;

@@ -38,6 +38,11 @@ std::string ShortName(std::string_view name, int width,
 // the name.
 std::string_view ShortNameView(std::string_view name, int width,
                                bool cut_at_parenthesis = true);
+// The rating a published list shows: a rating of 0 shows as 1500.
+inline int ShownRating(int rating) { return rating == 0 ? 1500 : rating; }
+// The ID as the published list shows it: a letter separator between two
+// digits in position 7 shows as a comma (123456A789 gives 123456,789).
+std::string ListedId(std::string_view id);
 // The peak letter of |rating| over the |current| one: it only ever rises.
 char PeakLetter(char current, int rating);
 

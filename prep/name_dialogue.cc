@@ -13,7 +13,7 @@ constexpr int kLineWidth = 75;
 constexpr int kDisplayName = 13;  // where the name starts in a display text
 constexpr int kMaxMasterName = 45;
 constexpr int kMaxLearnedKey = 46;
-constexpr int kIdWidth = 12;
+constexpr size_t kIdWidth = 12;
 constexpr int kAnswerLength = 31;
 constexpr int kTypedAnswerLength = 255;
 constexpr const char* kRuler =
@@ -28,7 +28,7 @@ std::string NameOf(const std::string& display) {
 }
 
 std::string StdId(const std::string& id) {
-  std::string text = id.substr(0, kIdWidth);
+  std::string text(CutToBytes(id, kIdWidth));
   StdPStr(text);
   return text;
 }
@@ -82,10 +82,8 @@ void TypeByHand(Console& console, Player& player) {
   std::string answer = console.ReadAnswer(kTypedAnswerLength);
   // The ID and the name are typed under the ruler: columns 1 to 11 and 13
   // to 42 as shown.
-  const std::string_view typed = answer;
-  player.id = StdCopy(CutToColumns(typed, 11));
-  player.name = StdCopy(
-      CutToColumns(typed.substr(CutToColumns(typed, 12).size()), 30));
+  player.id = StdCopy(ShownColumnRange(answer, 1, 11));
+  player.name = StdCopy(ShownColumnRange(answer, 13, 42));
 }
 
 }  // namespace

@@ -17,15 +17,18 @@ constexpr char kUnchecked = '$';
 constexpr char kDuplicate = ' ';
 constexpr const char* kExitPrompt = " Press Enter to exit... ";
 
-// The characters first..last of an item, the part the check compares.
+// The columns first..last of an item's ID, the part the check compares:
+// the positions the officer marked under the sample, as shown.
 std::string_view RangeOf(const CheckItem& item, int first, int last) {
-  return std::string_view(item.text).substr(
-      static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+  std::string_view id(item.text);
+  id.remove_suffix(1);  // the duplicate mark
+  return ShownColumnRange(id, static_cast<size_t>(first),
+                          static_cast<size_t>(last));
 }
 
-bool IsMarked(const CheckItem& item) {
-  return item.text[kCheckedIdLength] == kDuplicate;
-}
+bool IsMarked(const CheckItem& item) { return item.text.back() == kDuplicate; }
+
+void MarkAsDuplicate(CheckItem& item) { item.text.back() = kDuplicate; }
 
 // A message that ends the option, then the wait before the menu.
 void EndWithMessage(Console& console, const std::string& message) {
@@ -89,34 +92,51 @@ std::vector<CheckItem> MakeCheckItems(const MemberTable& table, IdKind kind) {
   for (int p = 1; p <= table.Count(); ++p) {
     std::string id;
     if (!IdUnderTest(table.At(p), kind, &id)) continue;
-    id.resize(kCheckedIdLength, ' ');
-    id.push_back(kUnchecked);
-    items.push_back(CheckItem{id, p});
+    std::string text = PadToColumns(id, kCheckedIdLength);
+    text.push_back(kUnchecked);
+    items.push_back(CheckItem{std::move(text), p});
   }
   return items;
 }
 
 bool MarkedRange(const std::string& answer, int* first, int* last) {
-  std::string_view marks = std::string_view(answer).substr(
-      0, std::min<size_t>(answer.size(), kCheckedIdLength));
-  size_t from = marks.find_first_not_of(' ');
-  if (from == std::string_view::npos) return false;
-  *first = static_cast<int>(from) + 1;
-  *last = static_cast<int>(marks.find_last_not_of(' ')) + 1;
+  std::vector<std::string_view> marks = ShownColumns(answer);
+  if (marks.size() > static_cast<size_t>(kCheckedIdLength)) {
+    marks.resize(kCheckedIdLength);
+  }
+  auto marked = [](std::string_view column) { return column != " "; };
+  const auto from = std::find_if(marks.begin(), marks.end(), marked);
+  if (from == marks.end()) return false;
+  const auto to = std::find_if(marks.rbegin(), marks.rend(), marked);
+  *first = static_cast<int>(from - marks.begin()) + 1;
+  *last = static_cast<int>(marks.rend() - to);
   return true;
 }
 
 int MarkDuplicates(std::vector<CheckItem>& items, int first, int last) {
-  std::stable_sort(items.begin(), items.end(),
-                   [first, last](const CheckItem& a, const CheckItem& b) {
-                     return RangeOf(a, first, last) < RangeOf(b, first, last);
-                   });
-  for (size_t i = 1; i < items.size(); ++i) {
-    if (RangeOf(items[i], first, last) == RangeOf(items[i - 1], first, last)) {
-      items[i - 1].text[kCheckedIdLength] = kDuplicate;
-      items[i].text[kCheckedIdLength] = kDuplicate;
+  // Each item's compared part is found once; the items move once, after.
+  struct Compared {
+    std::string_view range;
+    size_t item;
+  };
+  std::vector<Compared> order;
+  order.reserve(items.size());
+  for (size_t k = 0; k < items.size(); ++k) {
+    order.push_back({RangeOf(items[k], first, last), k});
+  }
+  std::stable_sort(
+      order.begin(), order.end(),
+      [](const Compared& a, const Compared& b) { return a.range < b.range; });
+  for (size_t i = 1; i < order.size(); ++i) {
+    if (order[i].range == order[i - 1].range) {
+      MarkAsDuplicate(items[order[i - 1].item]);
+      MarkAsDuplicate(items[order[i].item]);
     }
   }
+  std::vector<CheckItem> sorted;
+  sorted.reserve(items.size());
+  for (const Compared& c : order) sorted.push_back(std::move(items[c.item]));
+  items.swap(sorted);
   return static_cast<int>(std::count_if(items.begin(), items.end(), IsMarked));
 }
 
@@ -151,7 +171,7 @@ void RunDuplicateCheck(Console& console, const MemberTable& table) {
   console.EndLine();
   console.PrintLine(" > " + sample + "  <--sample");
   console.Print(" > ");
-  std::string marks = console.ReadAnswer(kAnswerLength);
+  std::string marks = console.ReadTypedColumns(kAnswerLength);
   int first = 0, last = 0;
   if (!MarkedRange(marks, &first, &last)) {
     EndWithMessage(console, " No X'ed ranged was specified.");

@@ -12,7 +12,8 @@
 namespace zrk {
 
 // Positions of an ID that can be compared; a check item holds this many
-// characters of the ID followed by its duplicate mark.
+// characters of the ID, as shown on the console (a character with its
+// combining accents is one), followed by its duplicate mark.
 inline constexpr int kCheckedIdLength = 20;
 
 // One member taking part in a check.
@@ -31,8 +32,9 @@ enum class IdKind { kId1, kId2 };
 std::vector<CheckItem> MakeCheckItems(const MemberTable& table, IdKind kind);
 
 // The compared range of a marking answer: from its first to its last
-// character other than a blank, cut at position 20. False when nothing is
-// marked within positions 1 to 20.
+// character other than a blank, counted as the console shows them (a
+// character with its combining accents is one position), cut at position
+// 20. False when nothing is marked within positions 1 to 20.
 bool MarkedRange(const std::string& answer, int* first, int* last);
 
 // Sorts the items by their characters first..last (items equal there keep

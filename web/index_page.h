@@ -1,10 +1,10 @@
-// Web/index.html: the rating list of the published period, the largest
-// gains and losses, the search box and the sorting headings.
+// Web/index.html: the search box, the rating list of the published period
+// with its sorting headings, a short legend, the largest gains and losses,
+// and the members who are no longer in the list.
 #ifndef ZRK_WEB_INDEX_PAGE_H_
 #define ZRK_WEB_INDEX_PAGE_H_
 
 #include <string>
-#include <string_view>
 
 #include "web/web_list.h"
 
@@ -14,16 +14,16 @@ namespace zrk {
 inline constexpr int kMoversShown = 10;
 inline constexpr size_t kMoversOnPhone = 5;
 
-// The list page; |master_name| is the published Master file.
-std::string IndexPage(const WebList& list, std::string_view master_name);
+std::string IndexPage(const WebList& list);
 
-// The marks of a member as the pages show them: provisional, inactive, and
-// new (not in the previous period's Master, when that was read).
 // The mark of a provisional rating.
 inline constexpr char kProvisionalMark[] =
     "<span class=\"mark prov\" title=\"provisional rating\">P</span>";
 
-void AppendMarks(std::string& out, const WebList& list, const ListRow& row);
+// The marks of a member as the pages show them: provisional, inactive,
+// new and returning (when the previous period's list tells them), and
+// left for a member no longer in the list.
+void AppendMarks(std::string& out, const ListRow& row);
 
 }  // namespace zrk
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "common/periods.h"
-#include "web/page_names.h"
 #include "web/web_text.h"
 
 namespace zrk {
@@ -25,7 +24,7 @@ void AppendListRow(std::string& out, const ListRow& row) {
   out += ',';
   AppendCsvField(out, row.name);
   out += ',';
-  AppendNumber(out, member.rating);
+  AppendNumber(out, row.rating);
   out += ',';
   if (row.has_change) AppendNumber(out, row.change);
   out += ',';
@@ -48,7 +47,7 @@ void AppendJsonRow(std::string& out, const ListRow& row) {
   out += ",\"name\":";
   AppendJsonString(out, row.name);
   out += ",\"rating\":";
-  AppendNumber(out, member.rating);
+  AppendNumber(out, row.rating);
   out += ",\"change\":";
   if (row.has_change) {
     AppendNumber(out, row.change);
@@ -90,8 +89,9 @@ void AppendHistoryRow(std::string& out, const std::string& id_field,
 }  // namespace
 
 std::string PeakText(char peak) {
-  return peak == '-' || peak == ' ' || peak == '\0' ? std::string()
-                                                    : std::string(1, peak);
+  // Only a printable ASCII letter is kept: the data files hold UTF-8 alone.
+  bool letter = (peak >= 'a' && peak <= 'z') || (peak >= 'A' && peak <= 'Z');
+  return letter ? std::string(1, peak) : std::string();
 }
 
 std::string ListCsv(const WebList& list) {
@@ -117,13 +117,14 @@ void WriteHistoryCsv(const MemberHistory& history, size_t piece_size,
   const std::vector<std::string>& ids = history.ids();
   std::vector<std::string> shown;
   shown.reserve(ids.size());
-  for (const std::string& id : ids) shown.push_back(IdWithoutBlanks(id));
+  for (const std::string& id : ids) shown.push_back(DataId(id));
   std::vector<int> order(ids.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::sort(order.begin(), order.end(), [&](int a, int b) {
     const std::string& x = shown[static_cast<size_t>(a)];
     const std::string& y = shown[static_cast<size_t>(b)];
-    return x != y ? x < y : ids[static_cast<size_t>(a)] < ids[static_cast<size_t>(b)];
+    return x != y ? x < y
+                  : ids[static_cast<size_t>(a)] < ids[static_cast<size_t>(b)];
   });
   std::string piece = kHistoryHeader;
   piece.reserve(piece_size + 4096);
@@ -141,13 +142,6 @@ void WriteHistoryCsv(const MemberHistory& history, size_t piece_size,
     }
   }
   if (!piece.empty()) write(piece);
-}
-
-std::string HistoryCsv(const MemberHistory& history) {
-  std::string out;
-  WriteHistoryCsv(history, 1 << 16,
-                  [&](std::string_view piece) { out.append(piece); });
-  return out;
 }
 
 }  // namespace zrk

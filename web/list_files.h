@@ -13,21 +13,23 @@
 namespace zrk {
 
 // "id,name,rating,change,games,provisional,active,peak,in_progress" and one
-// row per member in list order; change empty when not known, the flags Y or
-// N, the peak letter empty for "-" or a blank.
+// row per member in list order: the name without its remark, the rating as
+// the list shows it, change empty when not known, the flags Y or N, the
+// peak letter empty for "-" or a blank.
 std::string ListCsv(const WebList& list);
 // The same rows as a JSON array of objects with the same keys: numbers as
 // numbers, the flags true/false, change null when not known.
 std::string ListJson(const WebList& list);
 // "id,period,year,month,rating,games,provisional" and one row per member
-// per Master in the history, by ID (without blanks, as text), then period.
-std::string HistoryCsv(const MemberHistory& history);
-// The same handed to |write| in pieces of whole rows, each of about
-// |piece_size| bytes, so that the whole file is never held at once.
+// per Master in the history, by ID (as the list files give it, as text),
+// then period, the stored rating as it is; handed to |write| in pieces of
+// whole rows, each of about |piece_size| bytes, so that the whole file is
+// never held at once.
 void WriteHistoryCsv(const MemberHistory& history, size_t piece_size,
                      const std::function<void(std::string_view)>& write);
 
-// The peak letter as the list files give it: empty for "-" or a blank.
+// The peak letter as the list files give it: empty for "-", a blank or
+// anything but a letter.
 std::string PeakText(char peak);
 
 }  // namespace zrk

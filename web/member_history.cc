@@ -58,11 +58,13 @@ void MemberHistory::AddPeriod(int period, const MemberTable& table) {
         index_.try_emplace(member.id, static_cast<int>(ids_.size()));
     if (added) {
       ids_.push_back(member.id);
+      names_.emplace_back();
       points_.emplace_back();
     }
     std::vector<HistoryPoint>& points =
         points_[static_cast<size_t>(it->second)];
     if (!points.empty() && points.back().period == period) continue;
+    names_[static_cast<size_t>(it->second)] = member.name;
     points.push_back({static_cast<int16_t>(period), member.rating, member.games,
                       member.provisional});
   }

@@ -45,6 +45,10 @@ class MemberHistory {
   int IndexOf(const std::string& id) const;
   // Every ID ever added, in the order they were first met.
   const std::vector<std::string>& ids() const { return ids_; }
+  // The member's name in the newest Master that holds the member.
+  const std::string& NameOf(int index) const {
+    return names_[static_cast<size_t>(index)];
+  }
   // The member's points, oldest first.
   const std::vector<HistoryPoint>& PointsOf(int index) const {
     return points_[static_cast<size_t>(index)];
@@ -57,6 +61,7 @@ class MemberHistory {
 
  private:
   std::vector<std::string> ids_;
+  std::vector<std::string> names_;
   std::vector<std::vector<HistoryPoint>> points_;
   std::unordered_map<std::string, int> index_;
   std::vector<int> periods_;

@@ -1,6 +1,7 @@
 // Web/members/<page>.html: one member's rating, games and status, the
 // chart and table of the rating over every period of the history, and the
-// games in progress with each opponent linked to the opponent's page.
+// games in progress with each opponent linked to the opponent's page. A
+// member who left the list has a page too, marked so.
 #ifndef ZRK_WEB_MEMBER_PAGE_H_
 #define ZRK_WEB_MEMBER_PAGE_H_
 
@@ -11,8 +12,17 @@
 
 namespace zrk {
 
-// The page of the member in row |row| of the list.
-std::string MemberPage(const WebList& list, int row, const MemberHistory& history);
+// The page of |row|, a row of |list|.rows or of |list|.departed.
+std::string MemberPage(const WebList& list, const ListRow& row,
+                       const MemberHistory& history);
+
+// The highest shown rating of |points| and the first period it was
+// reached in.
+struct HighestRating {
+  int rating = 0;
+  int period = 0;
+};
+HighestRating HighestOf(const std::vector<HistoryPoint>& points);
 
 }  // namespace zrk
 

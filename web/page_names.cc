@@ -24,18 +24,11 @@ void AppendEncoded(std::string& out, std::string_view id) {
 
 std::string_view WithoutLeadingBlanks(std::string_view id) {
   size_t first = id.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : id.substr(first);
+  return first == std::string_view::npos ? std::string_view()
+                                         : id.substr(first);
 }
 
 }  // namespace
-
-std::string IdWithoutBlanks(std::string_view id) {
-  std::string out;
-  for (char c : id) {
-    if (c != ' ') out += c;
-  }
-  return out;
-}
 
 std::string MemberPageName(std::string_view id) {
   std::string name;

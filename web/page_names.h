@@ -8,9 +8,6 @@
 
 namespace zrk {
 
-// The ID with every blank removed, as the list files show it.
-std::string IdWithoutBlanks(std::string_view id);
-
 // The page name of one ID, without ".html": the ID without its leading
 // blanks, digits and capitals kept, a comma written "-", and every other
 // byte (small letters, blanks, "/", ".", "-", bytes above 127, ...) written

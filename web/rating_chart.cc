@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/periods.h"
+#include "master/member_record.h"
 #include "web/web_list.h"
 #include "web/web_text.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr double kWidth = 640, kHeight = 260;
 constexpr double kLeft = 72, kRight = 44, kTop = 16, kBottom = 40;
 constexpr int kMostTicks = 6;
+constexpr double kPointRadius = 4;
+// Points nearer than this to the last one drawn are left to the line.
+constexpr double kPointSpacing = 2 * kPointRadius + 2;
 
 // |value| to the nearest whole unit: a unit of the 640-wide chart is finer
 // than any screen shows it.
@@ -24,7 +28,7 @@ void AppendCoordinate(std::string& out, double value) {
 // A step of 1, 2, 2.5 or 5 times a power of ten that cuts |span| into at
 // most |most| parts.
 int NiceStep(int span, int most) {
-  static constexpr int kSteps[] = {5,   10,  20,   25,   50,   100,
+  static constexpr int kSteps[] = {5,   10,  20,  25,   50,   100,
                                    200, 250, 500, 1000, 2000, 5000};
   for (int step : kSteps) {
     if (span / step < most) return step;
@@ -37,7 +41,8 @@ struct Scale {
   int low, high;  // rating range of the plot
 
   double X(int period) const {
-    if (last_period == first_period) return kLeft + (kWidth - kLeft - kRight) / 2;
+    if (last_period == first_period)
+      return kLeft + (kWidth - kLeft - kRight) / 2;
     return kLeft + (kWidth - kLeft - kRight) * (period - first_period) /
                        (last_period - first_period);
   }
@@ -49,13 +54,17 @@ struct Scale {
 Scale ScaleOf(const std::vector<HistoryPoint>& points, int* step) {
   auto [low, high] = std::minmax_element(
       points.begin(), points.end(),
-      [](const HistoryPoint& a, const HistoryPoint& b) { return a.rating < b.rating; });
-  int span = std::max(high->rating - low->rating, 40);
+      [](const HistoryPoint& a, const HistoryPoint& b) {
+        return ShownRating(a.rating) < ShownRating(b.rating);
+      });
+  const int lowest = ShownRating(low->rating),
+            highest = ShownRating(high->rating);
+  int span = std::max(highest - lowest, 40);
   *step = NiceStep(span, kMostTicks - 1);
-  int bottom = (low->rating - span / 10) / *step * *step;
-  if (bottom > low->rating - 1) bottom -= *step;
+  int bottom = (lowest - span / 10) / *step * *step;
+  if (bottom > lowest - 1) bottom -= *step;
   int top = bottom;
-  while (top < high->rating + span / 10) top += *step;
+  while (top < highest + span / 10) top += *step;
   return {points.front().period, points.back().period, bottom, top};
 }
 
@@ -78,9 +87,11 @@ void AppendGrid(std::string& out, const Scale& scale, int step) {
     AppendNumber(out, rating);
     out += "</text>\r\n";
   }
+  // Counted back from the last month, so that the newest one is labelled.
   int span = scale.last_period - scale.first_period;
   int every = span / (kMostTicks - 1) + 1;
-  for (int period = scale.first_period; period <= scale.last_period; period += every) {
+  for (int period = scale.last_period - span / every * every;
+       period <= scale.last_period; period += every) {
     out += "<text class=\"axis\" text-anchor=\"middle\" x=\"";
     AppendCoordinate(out, scale.X(period));
     out += "\" y=\"";
@@ -99,38 +110,86 @@ void AppendTrend(std::string& out, const Scale& scale,
     out += joined ? " L" : (i == 0 ? "M" : " M");
     AppendCoordinate(out, scale.X(points[i].period));
     out += ' ';
-    AppendCoordinate(out, scale.Y(points[i].rating));
+    AppendCoordinate(out, scale.Y(ShownRating(points[i].rating)));
   }
   out += "\"/>\r\n";
 }
 
+// True when the point of |i| is drawn: the first and the last, every point
+// the line does not reach (a month alone), and each point at least
+// kPointSpacing from the last one drawn.
+bool Drawn(const Scale& scale, const std::vector<HistoryPoint>& points,
+           size_t i, double last_x) {
+  if (i == 0 || i + 1 == points.size()) return true;
+  bool joined_before = points[i - 1].period + 1 == points[i].period;
+  bool joined_after = points[i].period + 1 == points[i + 1].period;
+  if (!joined_before && !joined_after) return true;
+  return scale.X(points[i].period) - last_x >= kPointSpacing &&
+         scale.X(points.back().period) - scale.X(points[i].period) >=
+             kPointSpacing;
+}
+
 void AppendPoints(std::string& out, const Scale& scale,
                   const std::vector<HistoryPoint>& points) {
-  for (const HistoryPoint& point : points) {
+  double last_x = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const HistoryPoint& point = points[i];
+    if (!Drawn(scale, points, i, last_x)) continue;
+    last_x = scale.X(point.period);
     out += point.provisional ? "<circle class=\"pt prov\" r=\"4\" cx=\""
                              : "<circle class=\"pt\" r=\"4\" cx=\"";
     AppendCoordinate(out, scale.X(point.period));
     out += "\" cy=\"";
-    AppendCoordinate(out, scale.Y(point.rating));
-    out += "\" data-period=\"";
-    AppendNumber(out, point.period);
+    AppendCoordinate(out, scale.Y(ShownRating(point.rating)));
     out += "\"><title>";
     AppendPeriodTitle(out, point.period);
     out += ": ";
-    AppendNumber(out, point.rating);
+    AppendNumber(out, ShownRating(point.rating));
     if (point.provisional) out += " (provisional)";
     out += "</title></circle>\r\n";
   }
 }
 
+// "1500 in September 1995": a shown rating and its month.
+void AppendRatingIn(std::string& out, int rating, int period) {
+  AppendNumber(out, rating);
+  out += " in ";
+  AppendPeriodTitle(out, period);
+}
+
 }  // namespace
 
-void AppendRatingChart(std::string& out, const std::vector<HistoryPoint>& points) {
+std::string ChartSummary(const std::vector<HistoryPoint>& points) {
+  std::string out = "Rating history: ";
+  if (points.empty()) return out + "none";
+  const HistoryPoint* high = &points.front();
+  const HistoryPoint* low = &points.front();
+  for (const HistoryPoint& point : points) {
+    if (ShownRating(point.rating) > ShownRating(high->rating)) high = &point;
+    if (ShownRating(point.rating) < ShownRating(low->rating)) low = &point;
+  }
+  AppendRatingIn(out, ShownRating(points.front().rating),
+                 points.front().period);
+  if (points.size() > 1) {
+    out += ", now ";
+    AppendRatingIn(out, ShownRating(points.back().rating),
+                   points.back().period);
+    out += "; highest ";
+    AppendRatingIn(out, ShownRating(high->rating), high->period);
+    out += ", lowest ";
+    AppendRatingIn(out, ShownRating(low->rating), low->period);
+  }
+  return out;
+}
+
+void AppendRatingChart(std::string& out,
+                       const std::vector<HistoryPoint>& points) {
   if (points.empty()) return;
   int step = 0;
   Scale scale = ScaleOf(points, &step);
-  out += "<svg viewBox=\"0 0 640 260\" role=\"img\" aria-label=\"Rating by "
-         "period\" xmlns=\"http://www.w3.org/2000/svg\">\r\n";
+  out += "<svg viewBox=\"0 0 640 260\" role=\"img\" aria-label=\"";
+  AppendHtml(out, ChartSummary(points));
+  out += "\" xmlns=\"http://www.w3.org/2000/svg\">\r\n";
   AppendGrid(out, scale, step);
   AppendTrend(out, scale, points);
   AppendPoints(out, scale, points);

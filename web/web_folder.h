@@ -1,8 +1,9 @@
 // Publishing the folder Web/ as a whole: every file is written into a
-// temporary folder beside it in the working directory, and only when all
-// are complete is that folder put in place of the old Web/ by renames. A
-// failure at any point leaves the old Web/ as it was and no temporary
-// folder behind.
+// temporary folder beside it, and only when all are complete is that
+// folder put in place of the old Web/ by renames. A failure at any point
+// leaves the old Web/ as it was and no temporary folder behind. A Web that
+// is a symbolic link to a folder is published into that folder, the
+// temporary folder then made beside it.
 #ifndef ZRK_WEB_WEB_FOLDER_H_
 #define ZRK_WEB_WEB_FOLDER_H_
 
@@ -22,8 +23,16 @@ class WebFolder {
   WebFolder(const WebFolder&) = delete;
   WebFolder& operator=(const WebFolder&) = delete;
 
-  // Makes the temporary folder ".Web.XXXXXX" in the working directory.
-  // False when it cannot be made.
+  // Finds where the pages go: Web/ in the working directory, or the folder
+  // a link named Web points to. False, with the reason in |refusal|, for a
+  // link that leads to no folder or to one whose folder cannot be written.
+  bool FindPlace(std::string* refusal);
+  // Removes the hidden folders (".Web.XXXXXX", ".Web.old.XXXXXX") that a
+  // run stopped part way left beside the place. REQUIRES: the working
+  // folder's lock is held, so no other run is writing them; FindPlace done.
+  void RemoveStaleFolders() const;
+  // Makes the temporary folder ".Web.XXXXXX" beside the place. False when
+  // it cannot be made.
   bool Begin();
   // Makes a folder inside it ("members"). False on failure.
   bool AddFolder(const std::string& name);
@@ -43,8 +52,6 @@ class WebFolder {
   // rename failed; the old Web/ is then back under its name.
   bool Publish();
 
-  // The temporary folder, for the messages.
-  const std::string& temporary() const { return temporary_; }
   // True when Publish left the old folder behind because it could not be
   // removed; |left_behind| names it.
   const std::string& left_behind() const { return left_behind_; }
@@ -52,6 +59,10 @@ class WebFolder {
  private:
   void RemoveOldPages(const std::string& path);
 
+  // Where the pages go, and the folder that holds it and the temporaries.
+  std::string place_ = kWebFolderName;
+  std::string parent_ = ".";
+  bool linked_ = false;
   std::string temporary_;
   std::string left_behind_;
   bool published_ = false;

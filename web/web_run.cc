@@ -14,6 +14,7 @@
 #include "web/member_history.h"
 #include "web/member_page.h"
 #include "web/page_style.h"
+#include "web/site_settings.h"
 #include "web/web_folder.h"
 #include "web/web_list.h"
 #include "web/web_text.h"
@@ -66,7 +67,8 @@ void LoadHistory(Console& console, const std::vector<MasterOfPeriod>& files,
     if (LoadPeriod(files[i], table, &message)) {
       history.AddPeriod(files[i].period, table);
     } else {
-      ShowWarning(console, files[i].name + " left out of the history:\r " + message);
+      ShowWarning(console,
+                  files[i].name + " left out of the history:\r " + message);
     }
   }
   history.AddPeriod(files.back().period, published);
@@ -101,16 +103,15 @@ bool LoadPublished(Console& console, const MasterOfPeriod& file,
 
 // Writes every file of Web/ into the folder; false with the failing name.
 bool WriteFiles(const WebList& list, const MemberHistory& history,
-                const std::string& master_name, WebFolder& folder,
-                std::string* failed) {
+                WebFolder& folder, std::string* failed) {
   auto add = [&](const std::string& name, std::string_view bytes) {
     if (folder.AddFile(name, bytes)) return true;
     *failed = std::string(kWebFolderName) + "/" + name;
     return false;
   };
   if (!add("style.css", WithCrLf(StyleSheet())) ||
-      !add("index.html", IndexPage(list, master_name)) ||
-      !add("list.csv", ListCsv(list)) || !add("list.json", ListJson(list))) {
+      !add("index.html", IndexPage(list)) || !add("list.csv", ListCsv(list)) ||
+      !add("list.json", ListJson(list))) {
     return false;
   }
   constexpr size_t kHistoryPiece = 1 << 20;
@@ -124,30 +125,41 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
     *failed = std::string(kWebFolderName) + "/" + kMembersFolder;
     return false;
   }
-  for (size_t i = 0; i < list.rows.size(); ++i) {
-    const ListRow& row = list.rows[i];
-    std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
-    if (!add(name, MemberPage(list, static_cast<int>(i), history))) return false;
+  for (const std::vector<ListRow>* rows : {&list.rows, &list.departed}) {
+    for (const ListRow& row : *rows) {
+      std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
+      if (!add(name, MemberPage(list, row, history))) return false;
+    }
   }
   return true;
 }
 
 bool Publish(Console& console, const WebList& list,
-             const MemberHistory& history, const std::string& master_name) {
+             const MemberHistory& history) {
   WebFolder folder;
+  std::string refusal;
+  if (!folder.FindPlace(&refusal)) {
+    ShowError(console, refusal + "\r Nothing written");
+    return false;
+  }
+  // Holding the folder's lock, no other run is writing: hidden folders of
+  // a run that was stopped part way can go.
+  folder.RemoveStaleFolders();
   if (!folder.Begin()) {
-    ShowError(console, "Could not make a folder for the new pages in the "
-                       "working directory");
+    ShowError(console,
+              "Could not make a folder for the new pages in the "
+              "working directory");
     return false;
   }
   std::string failed;
-  if (!WriteFiles(list, history, master_name, folder, &failed)) {
+  if (!WriteFiles(list, history, folder, &failed)) {
     ShowError(console, "Could not write " + failed + "\r Web/ left as it was");
     return false;
   }
   if (!folder.Publish()) {
-    ShowError(console, "Could not put the new pages in place of Web/\r Web/ "
-                       "left as it was");
+    ShowError(console,
+              "Could not put the new pages in place of Web/\r Web/ "
+              "left as it was");
     return false;
   }
   if (!folder.left_behind().empty()) {
@@ -167,6 +179,9 @@ bool PublishNewest(Console& console) {
   const MasterOfPeriod& newest = files.back();
   console.PrintLine(" Publishing the ratings of " + PeriodTitle(newest.period) +
                     " from " + newest.name);
+  std::string warning;
+  SiteSettings settings = ReadSiteSettings(kSiteSettingsName, &warning);
+  if (!warning.empty()) ShowWarning(console, warning);
   MemberTable members;
   GipTable gips;
   if (!LoadPublished(console, newest, members, gips)) {
@@ -180,11 +195,14 @@ bool PublishNewest(Console& console) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
                              " loaded: the change is left empty");
   }
-  if (!Publish(console, list, history, newest.name)) return false;
+  list.pool_name = PageText(settings.pool_name);
+  DateTime today = Today();
+  list.published = LongDate(today.year, today.month, today.day);
+  if (!Publish(console, list, history)) return false;
   console.EndLine();
-  console.PrintLine(" Web/index.html written: " +
-                    Counted(list.rows.size(), "member") + ", " +
-                    Counted(history.periods().size(), "period") + " of history");
+  console.PrintLine(
+      " Web/index.html written: " + Counted(list.rows.size(), "member") + ", " +
+      Counted(history.periods().size(), "period") + " of history");
   return true;
 }
 
@@ -192,8 +210,9 @@ bool PublishNewest(Console& console) {
 
 void RunWeb(Console& console) {
   static constexpr std::string_view kFinalWait = " Done. Press Enter...";
-  console.ShowBanner("ZRKWeb", "Publish Rating Pages",
-                     " The rating list and every member's history as web pages");
+  console.ShowBanner(
+      "ZRKWeb", "Publish Rating Pages",
+      " The rating list and every member's history as web pages");
   FolderLock folder = LockWorkingFolder(console, kFinalWait);
   const bool published = PublishNewest(console);
   console.EndLine();

@@ -19,23 +19,30 @@ namespace {
 
 constexpr int kNameWidth = 20;
 
-// The rank of each text in character-code order, counted from 0: equal
-// texts share a rank, and a lower rank is a lower text. Comparing ranks
-// then orders as comparing the texts would.
-std::vector<int> TextRanks(const std::vector<std::string_view>& texts) {
+// How TextRanks orders texts: IDs by character code, names as every list
+// by name orders them.
+enum class TextOrder { kId, kName };
+
+// The rank of each text in |order|, counted from 0: equal texts share a
+// rank, and a lower rank is a lower text. Comparing ranks then orders as
+// comparing the texts would.
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts,
+                           TextOrder order) {
   struct Item {
     uint64_t prefix;
     std::string_view text;
     int index;
   };
+  const bool names = order == TextOrder::kName;
   std::vector<Item> items;
   items.reserve(texts.size());
   for (size_t k = 0; k < texts.size(); ++k) {
-    items.push_back({TextPrefixKey(texts[k]), texts[k], static_cast<int>(k)});
+    items.push_back({names ? NamePrefixKey(texts[k]) : TextPrefixKey(texts[k]),
+                     texts[k], static_cast<int>(k)});
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::sort(items.begin(), items.end(), [names](const Item& a, const Item& b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    return a.text < b.text;
+    return (names ? CompareNames(a.text, b.text) : a.text.compare(b.text)) < 0;
   });
   std::vector<int> ranks(texts.size());
   int rank = -1;
@@ -93,8 +100,8 @@ std::vector<View> SortedViews(const std::vector<int>& indices,
   std::vector<View> views;
   views.reserve(indices.size());
   for (int e : indices) {
-    views.push_back({ranks[static_cast<size_t>(e)],
-                     ranks[static_cast<size_t>(e ^ 1)], e});
+    views.push_back(
+        {ranks[static_cast<size_t>(e)], ranks[static_cast<size_t>(e ^ 1)], e});
   }
   std::sort(views.begin(), views.end());
   return views;
@@ -114,7 +121,7 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
     ids.push_back(gip.first_id);
     ids.push_back(gip.second_id);
   }
-  const std::vector<int> id_ranks = TextRanks(ids);
+  const std::vector<int> id_ranks = TextRanks(ids, TextOrder::kId);
   const std::vector<int> positions = MemberPositions(members, ids, id_ranks);
   auto position_of = [&](size_t view) {
     return positions[static_cast<size_t>(id_ranks[view])];
@@ -150,7 +157,7 @@ std::vector<PairingEntry> PairingEntries(RunState& run,
   for (size_t r = 0; r < positions.size(); ++r) {
     names[r] = members.At(positions[r]).name;
   }
-  const std::vector<int> name_ranks = TextRanks(names);
+  const std::vector<int> name_ranks = TextRanks(names, TextOrder::kName);
   std::vector<int> view_name_ranks(ids.size());
   for (size_t e = 0; e < ids.size(); ++e) {
     view_name_ranks[e] = name_ranks[static_cast<size_t>(id_ranks[e])];

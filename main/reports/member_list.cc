@@ -23,24 +23,11 @@ struct GroupTotal {
 };
 
 std::string SummaryLine(const char* label, const GroupTotal& total) {
-  return std::string(label) + CountText(total.count, 4) +
-         std::string(22, ' ') + DecimalText(total.Average(), 4, 0);
+  return std::string(label) + CountText(total.count, 4) + std::string(22, ' ') +
+         DecimalText(total.Average(), 4, 0);
 }
 
 }  // namespace
-
-int ShownRating(const Member& member) {
-  return member.rating == 0 ? 1500 : member.rating;
-}
-
-std::string ListedId(const std::string& id) {
-  std::string shown = id;
-  if (shown.size() >= 8 && shown[6] >= 'A' && shown[6] <= 'Z' &&
-      IsDigit(shown[5]) && IsDigit(shown[7])) {
-    shown[6] = ',';
-  }
-  return shown;
-}
 
 std::string MemberLine(const Member& member) {
   std::string line;
@@ -51,7 +38,7 @@ std::string MemberLine(const Member& member) {
 void FillMemberLine(const Member& member, std::string& line) {
   line.assign(kReportLineWidth, ' ');
   PutText(ListedId(member.id), 30, 11, line);
-  PutZeroNum(ShownRating(member), 44, 4, line);
+  PutZeroNum(ShownRating(member.rating), 44, 4, line);
   if (member.peak != '-') line[48] = member.peak;
   if (member.active) line[53] = '*';
   if (member.status == 'N') line[61] = '*';
@@ -77,7 +64,7 @@ void AddMemberList(const MemberTable& members, ReportText& text) {
       FillMemberLine(member, line);
       text.Add(line);
       ++total.count;
-      total.rating_sum += ShownRating(member);
+      total.rating_sum += ShownRating(member.rating);
     }
   }
   text.Add("");

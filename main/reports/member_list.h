@@ -9,15 +9,11 @@
 
 #include "main/reports/report_file.h"
 #include "master/member.h"
+#include "master/member_record.h"
 #include "master/run_state.h"
 
 namespace zrk {
 
-// The rating shown for a member: a rating of 0 shows as 1500.
-int ShownRating(const Member& member);
-// The ID as part 1 prints it: a letter separator between two digits in
-// position 7 shows as a comma (123456A789 gives 123456,789).
-std::string ListedId(const std::string& id);
 // The 77-character line of one member.
 std::string MemberLine(const Member& member);
 // The same built in |line|, whose room is kept from line to line.

@@ -41,13 +41,15 @@ void AddPoints(PairingTotal& total, uint8_t result) {
 }
 
 bool SamePairing(const PairingTotal& total, const RatedGame& game) {
-  return game.first.id == total.first_id &&
-         game.second.id == total.second_id && game.forfeit == total.forfeit;
+  return game.first.id == total.first_id && game.second.id == total.second_id &&
+         game.forfeit == total.forfeit;
 }
 
 bool ByNames(const PairingTotal& a, const PairingTotal& b) {
-  if (a.first_name != b.first_name) return a.first_name < b.first_name;
-  if (a.second_name != b.second_name) return a.second_name < b.second_name;
+  if (int c = CompareNames(a.first_name, b.first_name); c != 0) return c < 0;
+  if (int c = CompareNames(a.second_name, b.second_name); c != 0) {
+    return c < 0;
+  }
   return !a.forfeit && b.forfeit;
 }
 

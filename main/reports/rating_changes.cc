@@ -53,7 +53,7 @@ bool ByIdAndSequence(const Appearance& a, const Appearance& b) {
 
 bool ByChange(const PlayerLine& a, const PlayerLine& b) {
   if (a.change != b.change) return a.change > b.change;
-  if (a.name != b.name) return a.name < b.name;
+  if (int c = CompareNames(a.name, b.name); c != 0) return c < 0;
   return a.sequence < b.sequence;
 }
 
@@ -108,13 +108,12 @@ std::vector<PlayerLine> PlayerLines(RunState& run, const MemberTable& members,
     player.scored = appearance.scored;
     player.conceded = appearance.conceded;
     player.sequence = appearance.sequence;
-    player.old_rating = member.rating_at_load == 0 ? 1500
-                                                   : member.rating_at_load;
+    player.old_rating =
+        member.rating_at_load == 0 ? 1500 : member.rating_at_load;
     player.new_rating = member.rating;
     // The change is a 16-bit number: a rating that has run past its range
     // shows the change it made within that range.
-    player.change =
-        static_cast<int16_t>(player.new_rating - player.old_rating);
+    player.change = static_cast<int16_t>(player.new_rating - player.old_rating);
     players.push_back(std::move(player));
   }
   std::sort(players.begin(), players.end(), ByChange);
@@ -161,8 +160,9 @@ std::vector<std::string> RatingChangeTotals(
       "  Totals:" + std::string(11, ' ') + PointsText(scored, 7) +
           PointsText(conceded, 7) + std::string(28, ' ') +
           DecimalText(new_sum - old_sum, 7, 0),
-      "  Averages:" + std::string(36, ' ') + DecimalText(old_sum / count, 4, 0) +
-          std::string(6, ' ') + DecimalText(new_sum / count, 4, 0),
+      "  Averages:" + std::string(36, ' ') +
+          DecimalText(old_sum / count, 4, 0) + std::string(6, ' ') +
+          DecimalText(new_sum / count, 4, 0),
   };
 }
 

@@ -12,22 +12,46 @@ namespace zrk {
 namespace {
 
 TEST(UnderwriteTest, MergesColumnByColumn) {
-  static const struct {
-    const char* answer;
-    const char* merged;
+  std::string eight_faces;
+  for (int k = 0; k < 8; ++k) eight_faces += "\xF0\x9F\x98\x80";
+  const struct {
+    std::string answer;
+    std::string merged;
   } cases[] = {
-      {"", "03 T 0012"},     {" 5", "05 T 0012"},
-      {"5", "53 T 0012"},    {"     F", "03 T F012"},
-      {"   F", "03 F 0012"}, {"04 F 0012 extra", "04 F 0012"},
-      {" \t ", "03 T 0012"}, {"   f", "03 f 0012"},
+      {"", "03 T 0012"},
+      {" 5", "05 T 0012"},
+      {"5", "53 T 0012"},
+      {"     F", "03 T F012"},
+      {"   F", "03 F 0012"},
+      {"04 F 0012 extra", "04 F 0012"},
+      {" \t ", "03 T 0012"},
+      {"   f", "03 f 0012"},
+      // One column of the defaults for each character typed, whatever its
+      // bytes: the officer types under the columns he sees.
+      {"   \xC3\xA0", "03 \xC3\xA0 0012"},    // à in UTF-8
+      {"   a\xCC\x80", "03 a\xCC\x80 0012"},  // a + combining grave
+      {"   \xE0", "03 \xE0 0012"},            // à in Windows-1252
+      {"\xC3\xA9\xC3\xA9 F", "\xC3\xA9\xC3\xA9 F 0012"},
+      {"   \xC3", "03 \xC3 0012"},  // a broken sequence
+      {"   \xE1\xBA F",
+       "03 \xE1\xBA"
+       "0F12"},  // two stray bytes
+      // A combining accent typed first stands on the prompt's blank.
+      {"\xCC\x80 5", "05 T 0012"},
+      {"\xCC\x80", "03 T 0012"},
+      // A blank carrying an accent is no blank.
+      {" \xCC\x80",
+       " \xCC\x80"
+       "3 T 0012"},
+      // 31 columns are kept, not 31 bytes: eight 4-byte characters and x.
+      {eight_faces + "x", eight_faces + "x"},
   };
   for (const auto& c : cases) {
     ScriptedConsole console;
     console.AddAnswer(c.answer);
     EXPECT_EQ(c.merged, console.Underwrite("03 T 0012")) << c.answer;
-    EXPECT_EQ(
-        " > 03 T 0012  <--defaults\n >    " + std::string(c.merged) + "\n",
-        console.output());
+    EXPECT_EQ(" > 03 T 0012  <--defaults\n >    " + c.merged + "\n",
+              console.output());
   }
 }
 
@@ -81,6 +105,18 @@ TEST(FatalPathTest, EnterAloneGivesZeroTypedTextGives999) {
     ScriptedConsole console;  // end of input counts as Enter
     EXPECT_EQ(0, RunProgram(console, [](Console&) { throw FatalError("x"); }));
   }
+}
+
+TEST(FatalPathTest, ALongMessageIsCutBeforeAWholeCharacter) {
+  std::string message;
+  for (int k = 0; k < 200; ++k) message += "\xC3\xA9";
+  ScriptedConsole console;
+  console.AddAnswer("");
+  EXPECT_EQ(0, RunProgram(console,
+                          [&](Console&) { throw FatalError("x" + message); }));
+  EXPECT_EQ("\nTerminating Error: x" + message.substr(0, 254) +
+                "\nPress Enter to Halt...",
+            console.output());
 }
 
 TEST(ProgramTest, EndOfInputAndProgramEnd) {

@@ -13,10 +13,19 @@ TEST(ZeroPadTest, Cases) {
     int width;
     const char* out;
   } cases[] = {
-      {7, 1, "7"},     {12, 1, "*"},     {0, 4, "0000"},    {12, 4, "0012"},
-      {3, 2, "03"},    {-12, 5, "-0012"}, {-12, 3, "-12"},  {-12, 2, "**"},
-      {123456789, 20, "00000000000123456789"}, {100, 2, "**"},
-      {99999, 4, "****"}, {-1, 2, "-1"},   {-5, 4, "-005"},
+      {7, 1, "7"},
+      {12, 1, "*"},
+      {0, 4, "0000"},
+      {12, 4, "0012"},
+      {3, 2, "03"},
+      {-12, 5, "-0012"},
+      {-12, 3, "-12"},
+      {-12, 2, "**"},
+      {123456789, 20, "00000000000123456789"},
+      {100, 2, "**"},
+      {99999, 4, "****"},
+      {-1, 2, "-1"},
+      {-5, 4, "-005"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.out, ZeroPad(c.value, c.width)) << c.value << " w" << c.width;
@@ -97,10 +106,10 @@ TEST(DigitsTest, AllDigitsIsBlankIntOf) {
   static const struct {
     const char* in;
     int32_t out;
-  } cases[] = {{"12", 12},  {"-3", -3},   {" 7", 7},   {"12a", 0},
-               {"1.5", 0},  {"12 ", 0},   {"", 0},     {"+4", 4},
-               {"-", 0},    {"  ", 0},    {"0012", 12},
-               {"99999999999999", 2147483647}};
+  } cases[] = {{"12", 12}, {"-3", -3},   {" 7", 7},
+               {"12a", 0}, {"1.5", 0},   {"12 ", 0},
+               {"", 0},    {"+4", 4},    {"-", 0},
+               {"  ", 0},  {"0012", 12}, {"99999999999999", 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(c.out, IntOf(c.in)) << c.in;
 }
 
@@ -118,6 +127,16 @@ TEST(ReplaceFirstTest, Cases) {
   text = std::string(250, 'b') + "%%1";
   EXPECT_TRUE(ReplaceFirst("January 31, 1996", "%%1", text));
   EXPECT_EQ(255u, text.size());
+  // The cut at 255 never leaves part of a character.
+  const std::string umlauts = "\xC3\xBC\xC3\xBC\xC3\xBC";
+  text = "%%1" + std::string(245, 'b') + umlauts;
+  EXPECT_TRUE(ReplaceFirst("1996", "%%1", text));
+  EXPECT_EQ("1996" + std::string(245, 'b') + umlauts, text);
+  EXPECT_TRUE(ReplaceFirst("Feb 1996X", "1996", text));
+  EXPECT_EQ("Feb 1996X" + std::string(245, 'b'), text);
+  text = std::string(254, 'c');
+  AppendText(text, "\xE2\x82\xAC");
+  EXPECT_EQ(std::string(254, 'c'), text);
 }
 
 TEST(PadToTest, CutsAndPads) {

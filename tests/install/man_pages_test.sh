@@ -39,6 +39,10 @@ for page in "${pages[@]}"; do
     || fail "$name is dated $date, the release of $version $release_date"
   [[ $th == *" \"ZRK $version\" "* ]] \
     || fail "$name does not name ZRK $version: $th"
+  # What --version prints, as the page quotes it: "ZRKMain 1.0".
+  for said in $(grep -o '"ZRK[A-Za-z]* [0-9][0-9.]*"' "$page" | tr ' ' '_'); do
+    [[ $said == *"_$version\"" ]] || fail "$name quotes ${said//_/ }, not version $version"
+  done
   if [ $have_mandoc -eq 1 ]; then
     # The release date is checked above; a machine whose clock is behind it
     # makes mandoc call it a date in the future, which is no fault of the page.

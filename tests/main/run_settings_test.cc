@@ -112,6 +112,11 @@ TEST_F(RunSettingsTest, AnswersAreCheckedInOrder) {
       {'T', "-1", "Batch number out of range"},
       {'T', "00 X 0000", "Batch number out of range"},
       {'T', "   X", "Run code must be T, F, or A"},
+      // One column for each character typed, whatever its bytes.
+      {'T', "   \xC3\xA0", "Run code must be T, F, or A"},
+      {'T', "   a\xCC\x80", "Run code must be T, F, or A"},
+      {'T', "   \xC3", "Run code must be T, F, or A"},
+      {'T', "\xC3\xA9", "Batch number out of range"},
       {'T', "   A 0000",
        "\"A\" (advance period) can only follow \"F\" (final)"},
       {'T', "   a", "\"A\" (advance period) can only follow \"F\" (final)"},

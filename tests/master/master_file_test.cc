@@ -117,6 +117,11 @@ TEST_F(MasterFileTest, AnIdCutToElevenCharactersEndsWithoutABlank) {
   EXPECT_EQ("  1006A2 $", again.At(1).id);
 }
 
+TEST_F(MasterFileTest, AnIdCutToElevenBytesKeepsWholeCharacters) {
+  ASSERT_TRUE(Load({Put(kRegular, 1, "ABCDEFGHIJ\xC3\xA9")})) << run_.error;
+  EXPECT_EQ("ABCDEFGHIJ", table_.At(1).id);
+}
+
 TEST_F(MasterFileTest, BadRecordsNameTheirReason) {
   const std::string blanks(12, ' ');
   static const std::string kNoSum = "provisional rating sum field invalid";

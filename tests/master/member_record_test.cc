@@ -12,22 +12,23 @@ TEST(AlignIdTest, PutsTheSeparatorInPositionSeven) {
   } cases[] = {
       {"1234,5", "  1234,5"},
       {"12345678,9", "345678,9"},
-      {"123A45", "   123A45"},          // a letter between digits separates
-      {" 12345", "12345"},              // no separator: leading blanks go
+      {"123A45", "   123A45"},  // a letter between digits separates
+      {" 12345", "12345"},      // no separator: leading blanks go
       {"   ", ""},
       {"", ""},
-      {"ABC,1", "ABC,1"},               // begins with a letter: kept
+      {"ABC,1", "ABC,1"},  // begins with a letter: kept
       {"-12,3", "-12,3"},
       {",5", ",5"},
       {" ,5", "      ,5"},
-      {"  1234,5", "  1234,5"},         // already aligned
+      {"  1234,5", "  1234,5"},  // already aligned
       {"  1234,5   ", "  1234,5"},
-      {"123456A78", "123456A78"},       // already aligned with a letter
-      {"1a2", "1a2"},                   // a lower-case letter is no separator
-      {"1A2,3", "   1A2,3"},            // a comma wins over a letter
-      {"12B34C5", "    12B34C5"},       // the first letter separator counts
-      {"12345678901,2", "678901,2"},    // twelve columns of the Master
+      {"123456A78", "123456A78"},        // already aligned with a letter
+      {"1a2", "1a2"},                    // a lower-case letter is no separator
+      {"1A2,3", "   1A2,3"},             // a comma wins over a letter
+      {"12B34C5", "    12B34C5"},        // the first letter separator counts
+      {"12345678901,2", "678901,2"},     // twelve columns of the Master
       {"1,23456789012", "     1,2345"},  // blanks in front cut it at 11
+      {"1,234\xC3\xA9", "     1,234"},   // and keep whole characters
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.out, AlignedId(c.in)) << "'" << c.in << "'";
@@ -38,9 +39,8 @@ TEST(SeparatorPosTest, FindsAnUpperCaseLetterBetweenDigits) {
   static const struct {
     const char* id;
     int pos;
-  } cases[] = {{"123A45", 4}, {"1A2", 2},  {"A12", 0}, {"1A", 0},
-               {"1a2", 0},    {"12,34", 0}, {"", 0},    {"X", 0},
-               {"1AB2C3", 5}};
+  } cases[] = {{"123A45", 4}, {"1A2", 2}, {"A12", 0}, {"1A", 0},    {"1a2", 0},
+               {"12,34", 0},  {"", 0},    {"X", 0},   {"1AB2C3", 5}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.pos, SeparatorPos(c.id)) << c.id;
   }
@@ -89,9 +89,9 @@ TEST(PeakLetterTest, RisesWithTheRatingBandAndNeverFalls) {
     int rating;
     char out;
   } cases[] = {
-      {'-', 499, '-'}, {'-', 500, 'a'}, {'-', 599, 'a'}, {'-', 600, 'b'},
+      {'-', 499, '-'},  {'-', 500, 'a'},  {'-', 599, 'a'},  {'-', 600, 'b'},
       {'-', 2999, 'y'}, {'-', 3000, 'z'}, {'-', 5000, 'z'}, {' ', 500, 'a'},
-      {' ', 499, ' '}, {'k', 1400, 'k'}, {'k', 1600, 'l'}, {'k', -20, 'k'},
+      {' ', 499, ' '},  {'k', 1400, 'k'}, {'k', 1600, 'l'}, {'k', -20, 'k'},
       {'z', 900, 'z'},
   };
   for (const auto& c : cases) {

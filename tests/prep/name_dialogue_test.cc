@@ -147,13 +147,57 @@ TEST(DialogueTest, ANameTypedUnderTheRulerIsCutByCharacters) {
   ScriptedConsole console;
   // Thirty shown columns from column 13, however many bytes each takes:
   // the 30th is the blank before "Bj\xC3\xB8rn".
-  console.AddAnswers("9\n 55,5       \xC5\x81ukasiewicz-\xC3\x98rsted, "
-                     "S\xC3\xB8ren \xC3\x85ge Bj\xC3\xB8rn\n");
+  console.AddAnswers(
+      "9\n 55,5       \xC5\x81ukasiewicz-\xC3\x98rsted, "
+      "S\xC3\xB8ren \xC3\x85ge Bj\xC3\xB8rn\n");
   Player player{"Lukasiewicz", ""};
   AskForPlayer(console, learn, ThreeCandidates(3), player);
   EXPECT_EQ("55,5", player.id);
   EXPECT_EQ("\xC5\x81ukasiewicz-\xC3\x98rsted, S\xC3\xB8ren \xC3\x85ge",
             player.name);
+}
+
+// Combining accents and broken UTF-8 typed under the ruler: the ID and the
+// name are the whole characters of the columns the officer sees, and the
+// learned ID is whole characters of its 12 bytes.
+TEST(DialogueTest, WhateverIsTypedUnderTheRulerNoCharacterIsSplit) {
+  const std::string e = "\xC3\xA9";  // é, two bytes
+  std::string ten_e;
+  for (int k = 0; k < 10; ++k) ten_e += e;
+  static const struct {
+    std::string typed, id, name, learned;
+  } kCases[] = {
+      // 21 bytes of ID: the learned 12 bytes end before the sixth é.
+      {"x" + ten_e + e + " Brown", "x" + ten_e, "Brown",
+       "x" + ten_e.substr(0, 10)},
+      // An accent typed first stands on the prompt's blank.
+      {"\xCC\x81 55,5       Brown", "55,5", "Brown", "55,5"},
+      // An accent on the last ID column stays with it.
+      {"5555555555a\xCC\x81 Brown", "5555555555a\xCC\x81", "Brown",
+       "5555555555a"},
+      // Broken sequences: every byte is a character of its own.
+      {"\xC3\xC3\xE1\xBA 55       \xC3"
+       "Brown\xE1\xBA\xF0",
+       "\xC3\xC3\xE1\xBA 55",
+       "\xC3"
+       "Brown\xE1\xBA\xF0",
+       "\xC3\xC3\xE1\xBA 55"},
+      {"\xCC\x81", "", "", ""},  // nothing in any column
+  };
+  for (const auto& c : kCases) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswers("9\n" + c.typed + "\n");
+    Player player{"T. Brown", ""};
+    AskForPlayer(console, learn, ThreeCandidates(3), player);
+    const std::string shown = ::testing::PrintToString(c.typed);
+    EXPECT_EQ(c.id, player.id) << shown;
+    EXPECT_EQ(c.name, player.name) << shown;
+    std::string value;  // an empty ID is not learned
+    EXPECT_EQ(!c.learned.empty(), learn.Lookup("T BROWN", &value)) << shown;
+    EXPECT_EQ(c.learned, value) << shown;
+  }
 }
 
 TEST(ResolveTest, LearnedNamesKeepTheirSpellingMatchedNamesTakeTheMasters) {
@@ -209,8 +253,8 @@ TEST(DialogueTest, AccentedNamesLineUpAndTakeTheirCapitals) {
   EXPECT_EQ(ascii, FoldedLetters(dialogue("M\xC3\xBCller, J\xC3\xBCrgen",
                                           "M\xC3\xBCller, J\xC3\xBCrgen",
                                           "\xC8\x98tef\xC4\x83nescu, Ioana")));
-  const std::string windows = dialogue("M\xFCller, J\xFCrgen",
-                                       "M\xFCller, J\xFCrgen", "Stefanescu, Ioana");
+  const std::string windows = dialogue(
+      "M\xFCller, J\xFCrgen", "M\xFCller, J\xFCrgen", "Stefanescu, Ioana");
   EXPECT_EQ(ascii, FoldedLetters(windows));
   EXPECT_NE(std::string::npos, windows.find("  M\xDCLLER, J\xDCRGEN    "));
 }

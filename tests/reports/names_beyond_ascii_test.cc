@@ -12,6 +12,7 @@
 #include "main/reports/new_members.h"
 #include "main/reports/pairings.h"
 #include "main/reports/rating_changes.h"
+#include "master/member_order.h"
 #include "master/member_record.h"
 #include "report_fixture.h"
 
@@ -114,8 +115,8 @@ bool InNameField(const NamedLine& l, size_t column) {
 TEST(NamesBeyondAsciiTest, AnAccentedNameShowsAsItsAsciiTwin) {
   // Precomposed UTF-8 and Windows-1252 fold to the ASCII line exactly.
   const std::string ascii = "MULLER, JURGEN";
-  const std::vector<std::string> spellings = {
-      "M\xC3\x9CLLER, J\xC3\x9CRGEN", "M\xDCLLER, J\xDCRGEN"};
+  const std::vector<std::string> spellings = {"M\xC3\x9CLLER, J\xC3\x9CRGEN",
+                                              "M\xDCLLER, J\xDCRGEN"};
   for (const NamedLine& l : LinesWithNames()) {
     for (const std::string& name : spellings) {
       EXPECT_EQ(l.build(ascii), FoldedLetters(l.build(name)))
@@ -131,10 +132,26 @@ TEST(NamesBeyondAsciiTest, AnAccentedNameShowsAsItsAsciiTwin) {
 }
 
 TEST(NamesBeyondAsciiTest, EveryColumnOutsideTheNamesStandsStill) {
-  const std::vector<std::string> pieces = {
-      "A", "B", " ", ",", "\xC3\x9C", "\xC3", "\xBC", "\xE1\xBA\xA0",
-      "\xE1\xBA", "\xED\xA0\x80", "\xC0\xAF", "\x81", "\xDC", "\xCC\x88",
-      std::string(1, '\0'), "\x1B", "(", ")", " [", "]"};
+  const std::vector<std::string> pieces = {"A",
+                                           "B",
+                                           " ",
+                                           ",",
+                                           "\xC3\x9C",
+                                           "\xC3",
+                                           "\xBC",
+                                           "\xE1\xBA\xA0",
+                                           "\xE1\xBA",
+                                           "\xED\xA0\x80",
+                                           "\xC0\xAF",
+                                           "\x81",
+                                           "\xDC",
+                                           "\xCC\x88",
+                                           std::string(1, '\0'),
+                                           "\x1B",
+                                           "(",
+                                           ")",
+                                           " [",
+                                           "]"};
   std::mt19937 random(2026);
   for (const NamedLine& l : LinesWithNames()) {
     const std::vector<std::string> reference = ColumnsOf(l.build("X"));
@@ -155,6 +172,68 @@ TEST(NamesBeyondAsciiTest, EveryColumnOutsideTheNamesStandsStill) {
   }
 }
 
+// Every list by name, in the order a reader looks for the names: the
+// accented letters among their base letters, not after Z as their bytes
+// would put them.
+TEST(NamesBeyondAsciiTest, EveryListByNameReadsAccentsAsTheirBaseLetters) {
+  const std::vector<std::string> in_order = {
+      "MORGAN, PAMELA",       "M\xC3\x9CLLER, J\xC3\x9CRGEN",
+      "O BRIAIN, SEAN",       "\xC3\x93 BRIAIN, SE\xC3\x81N",
+      "\xD3 BRIAIN, SE\xC1N", "OWEN, JOHN",
+      "ZIMMER, ZOE"};
+  // Members numbered and listed by ID in the reverse of name order, all
+  // rated 1500 before and after, so that report 5 lists them by name.
+  std::vector<Member> members;
+  for (size_t k = 0; k < in_order.size(); ++k) {
+    const size_t from_end = in_order.size() - k;
+    members.push_back(MakeMember("      " + std::to_string(k + 1) + ",1",
+                                 in_order[from_end - 1], 1500,
+                                 static_cast<int>(k + 1)));
+  }
+  MemberTable table = TableOf(members);
+  // A game between each member and the next in ID order, won by the first.
+  GipTable gips;
+  TransactionTable games;
+  for (size_t k = 0; k + 1 < members.size(); ++k) {
+    gips.push_back(MakeGip(members[k].id, members[k + 1].id, 40));
+    games.push_back(MakeGame(Player(members[k]), Player(members[k + 1]), 1));
+  }
+
+  RunState run;
+  std::vector<std::string> part2;
+  for (const PairingEntry& e : PairingEntries(run, table, gips)) {
+    if (part2.empty() || part2.back() != e.player_name) {
+      part2.emplace_back(e.player_name);
+    }
+  }
+  EXPECT_EQ(in_order, part2);
+
+  // The winners of part 4 are every member but the last in ID order.
+  std::vector<std::string> part4;
+  BatchState batch;
+  TransactionTable prepared = games;
+  PrepareRatedGames(batch, prepared);
+  for (const PairingTotal& t : PairingTotals(prepared)) {
+    part4.emplace_back(t.first_name);
+  }
+  EXPECT_EQ(std::vector<std::string>(in_order.begin() + 1, in_order.end()),
+            part4);
+
+  std::vector<std::string> part5;
+  for (const PlayerLine& p :
+       PlayerLines(run, table, prepared, PlayerGroup::kRegular)) {
+    part5.emplace_back(p.name);
+  }
+  EXPECT_EQ(in_order, part5);
+  EXPECT_EQ("", run.error);
+
+  table.sort_key = SortKey::kName;
+  SortMembers(1, table.Count(), table);
+  std::vector<std::string> by_name;
+  for (const Member& m : table.members) by_name.push_back(m.name);
+  EXPECT_EQ(in_order, by_name);
+}
+
 TEST(ShortNameTest, CutsAccentedNamesWhereItCutsTheirAsciiTwins) {
   static const struct {
     const char* name;
@@ -170,12 +249,14 @@ TEST(ShortNameTest, CutsAccentedNamesWhereItCutsTheirAsciiTwins) {
   };
   for (const auto& c : cases) {
     const std::string twin = FoldedLetters(c.name);
-    EXPECT_EQ(ShortName(twin, c.width), FoldedLetters(ShortName(c.name, c.width)))
+    EXPECT_EQ(ShortName(twin, c.width),
+              FoldedLetters(ShortName(c.name, c.width)))
         << c.name << " w" << c.width;
   }
   // The accented capital counts as a capital: the name ends on it.
-  EXPECT_EQ("\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\x89",
-            ShortName("\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\x89MILE", 20));
+  EXPECT_EQ(
+      "\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\x89",
+      ShortName("\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\x89MILE", 20));
 }
 
 }  // namespace

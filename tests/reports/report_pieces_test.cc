@@ -33,9 +33,9 @@ TEST(ReportDatesTest, ClosingAndPublicationDates) {
 TEST(ReportDatesTest, DatedHeaderLineReplacesOnceEachAndCutsAt75) {
   const std::string published = "February 1, 1996";
   const std::string closing = "January 31, 1996";
-  EXPECT_EQ("Ratings as of January 31, 1996, published February 1, 1996",
-            DatedHeaderLine("Ratings as of %%2, published %%1", published,
-                            closing));
+  EXPECT_EQ(
+      "Ratings as of January 31, 1996, published February 1, 1996",
+      DatedHeaderLine("Ratings as of %%2, published %%1", published, closing));
   EXPECT_EQ("February 1, 1996 and %%1 / January 31, 1996 and %%2",
             DatedHeaderLine("%%1 and %%1 / %%2 and %%2", published, closing));
   EXPECT_EQ(std::string(75, 'x'),
@@ -44,6 +44,14 @@ TEST(ReportDatesTest, DatedHeaderLineReplacesOnceEachAndCutsAt75) {
   std::string line = std::string(70, '-') + "%%1";
   EXPECT_EQ(std::string(70, '-') + "Febru",
             DatedHeaderLine(line, published, closing));
+  // A 255-byte line of combining accents: the date makes it longer than a
+  // line may be, and the cut at 255 bytes keeps whole accents.
+  std::string accents = "%%1";
+  while (accents.size() + 2 <= 255) accents += "\xCC\x81";
+  const std::string dated = DatedHeaderLine(accents, published, closing);
+  EXPECT_EQ(0u, dated.find(published));
+  EXPECT_EQ(254u, dated.size());
+  EXPECT_EQ("\xCC\x81", dated.substr(252));
 }
 
 class ReportPiecesTest : public InScratchDir {};

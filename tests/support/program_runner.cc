@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -21,6 +22,17 @@ long long NowMs() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+// A Windows program killed under Wine: the system drops its lock file a
+// moment after the process has gone (Windows does so before), so the test
+// waits for that moment, up to five seconds, before it goes on in |dir|.
+void AwaitLockDropped(const std::string& dir) {
+  if (!WindowsPrograms()) return;
+  const std::string lock = dir + "/.ZRKLock";
+  for (int i = 0; i < 500 && access(lock.c_str(), F_OK) == 0; ++i) {
+    usleep(10000);
+  }
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -185,6 +197,7 @@ ProgramResult RunCommandIn(const std::vector<std::string>& command,
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) AwaitLockDropped(dir);
   return result;
 }
 
@@ -208,6 +221,7 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  dir_ = dir;
   close(in_pipe[0]);
   close(out_pipe[1]);
   in_fd_ = in_pipe[1];
@@ -256,10 +270,21 @@ bool HeldProgram::IsReadingInput() const {
   int unread = 0;
   if (ioctl(in_fd_, FIONREAD, &unread) != 0 || unread > 0) return false;
   // The first two fields are the system call and its first argument: read
-  // (0) of file 0, standard input.
-  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  // (0) of file 0, standard input, or of another descriptor of the same
+  // pipe (Wine reads through one of its own).
+  const std::string proc = "/proc/" + std::to_string(pid_);
+  std::ifstream in(proc + "/syscall");
   std::string call, file;
-  return in >> call >> file && call == "0" && file == "0x0";
+  if (!(in >> call >> file) || call != "0") return false;
+  if (file == "0x0") return true;
+  std::error_code error;
+  const std::filesystem::path input =
+      std::filesystem::read_symlink(proc + "/fd/0", error);
+  return !error &&
+         std::filesystem::read_symlink(
+             proc + "/fd/" + std::to_string(std::stoul(file, nullptr, 16)),
+             error) == input &&
+         !error;
 }
 
 bool HeldProgram::WaitForInput(int timeout_seconds) {
@@ -311,6 +336,7 @@ void HeldProgram::Kill() {
   if (pid_ <= 0) return;
   kill(pid_, SIGKILL);
   Reap();
+  AwaitLockDropped(dir_);
 }
 
 int HeldProgram::Reap() {

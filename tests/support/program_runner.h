@@ -101,6 +101,7 @@ class HeldProgram {
   int Reap();
 
   pid_t pid_ = -1;
+  std::string dir_;
   int in_fd_ = -1;
   int out_fd_ = -1;
   std::string out_;

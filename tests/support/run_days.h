@@ -43,6 +43,18 @@ class RunDays {
     if (later == actual) return later;
     return text.replace(at, marker.size(), DateText(before_));
   }
+  // |text| with the date text of now put back to the one before the run:
+  // what a run after midnight wrote then equals what a run before wrote.
+  std::string AsBefore(std::string text) const {
+    std::string now = DateText(Today());
+    std::string then = DateText(before_);
+    if (now == then) return text;
+    for (size_t at = text.find(now); at != std::string::npos;
+         at = text.find(now, at + then.size())) {
+      text.replace(at, now.size(), then);
+    }
+    return text;
+  }
 
  private:
   DateTime before_;

@@ -99,10 +99,12 @@ printf '%s\n' " > bb * pppp" " > 01 T $shown  <--defaults" " >  1" "   01 T $sho
 T send-keys -t zrk:1 Enter
 ended_cleanly ZRKMain
 
-# ZRKUtil: the menu clears the screen every time it is drawn.
-period=$(today_period)
+# ZRKUtil offers the period of the control file ZRKMain wrote: the one ZRKMain
+# showed (today's, if ZRKMain wrote none). The menu clears the screen every
+# time it is drawn.
+main_period=$shown
 start ZRKUtil
-wait_for_period "$period" " > PPPP  <--defaults"
+wait_for_period "$main_period" " > PPPP  <--defaults"
 # The pool's Master is December 2026's, whatever today's period.
 T send-keys -t zrk:1 '0384' Enter
 wait_for " Options Menu"
@@ -130,9 +132,8 @@ ended_cleanly ZRKPrep
 # One program at a time: ZRKUtil waits at its period question in window 1;
 # ZRKMain started in window 2 in the same folder rings the bell, says why it
 # cannot work, waits for Enter, ends with status 1 and changes no file.
-period=$(today_period)
 start ZRKUtil
-wait_for_period "$period" " > PPPP  <--defaults"
+wait_for_period "$main_period" " > PPPP  <--defaults"
 sums() { (cd "$work/pool" && find . -type f -exec md5sum {} + | sort); }
 sums > "$work/sums.before"
 T new-window -d -t zrk:2 -c "$work/pool" "'$build/ZRKMain'; echo \$? > '$work/status2'"

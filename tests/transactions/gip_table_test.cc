@@ -209,6 +209,9 @@ TEST_F(GipFileTest, BadLinesStopTheLoadWithTheirMessages) {
        "1000,1    W B AB  0011"},
       {{GipLine(kA, kC, "W B AB  0011"), ""},
        "ID:  in ZRKG0012.txt is not on Master"},
+      // An ID read from 12 columns keeps the whole characters of 11.
+      {{"ABCDEFGHIJ\xC3\xA9" + GipLine(kA, kC, "W B AB  0011").substr(12)},
+       "ID: ABCDEFGHIJ in ZRKG0012.txt is not on Master"},
   };
   for (const auto& c : cases) {
     dir.Write("ZRKG0012.txt", CrLf(c.lines));

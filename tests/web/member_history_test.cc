@@ -13,9 +13,10 @@ using testing::TableOf;
 
 TEST(FindMasterFilesTest, OneFilePerPeriodOldestFirstAnyLetterCase) {
   testing::ScratchDir dir;
-  for (const char* name : {"ZRKM0012.txt", "zrkm0012.TXT", "zrkm0003.txt",
-                           "ZRKM0010.TXT", "ZRKM0000.txt", "ZRKM12.txt",
-                           "ZRKM0011.txt.bak", "ZRKG0012.txt", "MCpy0011.txt"}) {
+  for (const char* name :
+       {"ZRKM0012.txt", "zrkm0012.TXT", "zrkm0003.txt", "ZRKM0010.TXT",
+        "ZRKM0000.txt", "ZRKM12.txt", "ZRKM0011.txt.bak", "ZRKG0012.txt",
+        "MCpy0011.txt"}) {
     dir.Write(name, "x");
   }
   dir.MakeFolder("ZRKM0013.txt");  // a folder is no Master
@@ -28,8 +29,8 @@ TEST(FindMasterFilesTest, OneFilePerPeriodOldestFirstAnyLetterCase) {
 }
 
 TEST(MemberHistoryTest, ASecondLineOfTheSameIdInOnePeriodIsLeftOut) {
-  MemberTable table = TableOf({MakeMember("  1,1", "A", 1500, 1),
-                               MakeMember("  1,1", "B", 1700, 2)});
+  MemberTable table = TableOf(
+      {MakeMember("  1,1", "A", 1500, 1), MakeMember("  1,1", "B", 1700, 2)});
   MemberHistory history;
   history.AddPeriod(5, table);
   ASSERT_EQ(1u, history.PointsOf(history.IndexOf("  1,1")).size());

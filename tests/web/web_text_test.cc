@@ -11,16 +11,19 @@ TEST(PageTextTest, KeepsUtf8AndConvertsWindows1252) {
     const char* page;
   } cases[] = {
       {"SMITH, JOHN", "SMITH, JOHN"},
-      {"M\xC3\xBCLLER", "M\xC3\xBCLLER"},              // UTF-8 stays
-      {"M\xFCLLER", "M\xC3\xBCLLER"},                  // 1252 u umlaut
-      {"\xA3\x80", "\xC2\xA3\xE2\x82\xAC"},            // pound, euro
-      {"\x8C\x9F", "\xC5\x92\xC5\xB8"},                // OE, Y diaeresis
-      {"A\x81" "B", "A\xC2\x81" "B"},                  // unassigned byte
-      {"\xC3", "\xC3\x83"},                            // sequence cut short
-      {"\xC0\x80", "\xC3\x80\xE2\x82\xAC"},            // overlong form
+      {"M\xC3\xBCLLER", "M\xC3\xBCLLER"},    // UTF-8 stays
+      {"M\xFCLLER", "M\xC3\xBCLLER"},        // 1252 u umlaut
+      {"\xA3\x80", "\xC2\xA3\xE2\x82\xAC"},  // pound, euro
+      {"\x8C\x9F", "\xC5\x92\xC5\xB8"},      // OE, Y diaeresis
+      {"A\x81"
+       "B",
+       "A\xC2\x81"
+       "B"},                                             // unassigned byte
+      {"\xC3", "\xC3\x83"},                              // sequence cut short
+      {"\xC0\x80", "\xC3\x80\xE2\x82\xAC"},              // overlong form
       {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate
-      {"\xC5\x81UKASZ", "\xC5\x81UKASZ"},              // Polish L stroke
-      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},        // four bytes
+      {"\xC5\x81UKASZ", "\xC5\x81UKASZ"},                // Polish L stroke
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},          // four bytes
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.page, PageText(c.stored)) << c.stored;
@@ -30,7 +33,8 @@ TEST(PageTextTest, KeepsUtf8AndConvertsWindows1252) {
 TEST(HtmlTextTest, MarkupCharactersAndControlsNeverBecomeMarkup) {
   EXPECT_EQ("&lt;b&gt;O&#39;NEIL &amp; &quot;SON&quot;&lt;/b&gt;",
             HtmlText("<b>O'NEIL & \"SON\"</b>"));
-  EXPECT_EQ("A B\tC", HtmlText(std::string("A\x01" "B\tC")));
+  EXPECT_EQ("A B\tC", HtmlText(std::string("A\x01"
+                                           "B\tC")));
   EXPECT_EQ("M\xC3\xBCLLER", HtmlText("M\xC3\xBCLLER"));
 }
 

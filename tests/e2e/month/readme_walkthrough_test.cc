@@ -1,13 +1,14 @@
 // The README's walkthrough "A month on the sample pool", typed as it is
-// written. Each step of it holds a block of the keys to type (```keys: the
-// program started on the first line, "$ ../../build/ZRKMain", then the
-// answers: `Enter` is the Enter key, text in backquotes is typed as it
-// stands, blanks and all, a bare word is typed as it is, and # starts a
-// note) and blocks of what the screen shows (```screen, where a line "..."
-// stands for any lines). The steps run one after another in a copy of
-// examples/pool, each key typed when the program waits for it; every
-// screen block must appear, in its order, on the step's screen, and every
-// program must take all of its step's keys and end with status 0.
+// written. A step holds blocks of the keys to type (```keys: the program
+// started on the first line, "$ ../../build/ZRKMain", then the answers:
+// `Enter` is the Enter key, text in backquotes is typed as it stands,
+// blanks and all, a bare word is typed as it is, and # starts a note), each
+// followed by blocks of what the screen shows (```screen, where a line
+// "..." stands for any lines). The steps run one after another in a copy of
+// examples/pool, each line typed when the program waits for it; every
+// screen block must appear, in its order, on the screen of the keys before
+// it, and every program must take all of its keys and end with status 0.
+// ZRK_SHOW_SCREENS=1 prints each screen, to write a new step from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,11 +24,17 @@
 namespace zrk::testing {
 namespace {
 
-struct Step {
-  std::string title;
+// One program started and answered: a keys block and the screen blocks
+// that follow it.
+struct ProgramRun {
   std::string program;
   std::vector<std::string> lines;  // typed, each followed by Enter
   std::vector<std::vector<std::string>> screens;
+};
+
+struct Step {
+  std::string title;
+  std::vector<ProgramRun> runs;
   std::vector<std::string> faults;  // blocks that could not be read
 };
 
@@ -67,9 +74,22 @@ bool StartsStep(const std::string& line) {
          line.compare(digits, 2, ". ") == 0;
 }
 
-// One line of a keys block into |step|: the program on the first line,
-// answers after it.
-void ReadKeys(const std::string& line, Step& step, std::string& typing) {
+// One line of a keys block into |run|: the program on the first line,
+// answers after it; |typing| holds what is typed before the next Enter.
+void ReadKeys(const std::string& line, ProgramRun& run, std::string& typing,
+              std::vector<std::string>& faults) {
+  std::istringstream words(line);
+  std::string first;
+  if (run.program.empty() && words >> first && first == "$") {
+    std::string path;
+    words >> path;
+    run.program = path.substr(path.find_last_of('/') + 1);
+    return;
+  }
+  if (run.program.empty()) {
+    faults.push_back("keys before the \"$ program\" line: " + line);
+    return;
+  }
   size_t at = 0;
   while (at < line.size()) {
     if (line[at] == ' ') {
@@ -79,7 +99,7 @@ void ReadKeys(const std::string& line, Step& step, std::string& typing) {
     } else if (line[at] == '`') {
       size_t end = line.find('`', at + 1);
       if (end == std::string::npos) {
-        step.faults.push_back("unclosed ` in: " + line);
+        faults.push_back("unclosed ` in: " + line);
         return;
       }
       typing += line.substr(at + 1, end - at - 1);
@@ -88,12 +108,8 @@ void ReadKeys(const std::string& line, Step& step, std::string& typing) {
       size_t end = std::min(line.find(' ', at), line.size());
       std::string word = line.substr(at, end - at);
       if (word == "Enter") {
-        step.lines.push_back(typing);
+        run.lines.push_back(typing);
         typing.clear();
-      } else if (word == "$" && step.program.empty()) {
-        size_t name = line.find_last_of("/ ");
-        step.program = TrimRight(line.substr(name + 1));
-        return;
       } else {
         typing += word;
       }
@@ -114,7 +130,7 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
     }
     if (!inside) continue;
     if (StartsStep(line)) {
-      steps.push_back(Step{line, "", {}, {}, {}});
+      steps.push_back(Step{line, {}, {}});
       continue;
     }
     size_t indent = Indent(line);
@@ -127,11 +143,18 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
       block.push_back(lines[i].substr(std::min(indent, Indent(lines[i]))));
     }
     if (fence == "```screen") {
-      step.screens.push_back(block);
+      if (step.runs.empty()) {
+        step.faults.push_back("a screen before any keys");
+      } else {
+        step.runs.back().screens.push_back(block);
+      }
       continue;
     }
+    ProgramRun& run = step.runs.emplace_back();
     std::string typing;
-    for (const std::string& keys : block) ReadKeys(keys, step, typing);
+    for (const std::string& keys : block) {
+      ReadKeys(keys, run, typing, step.faults);
+    }
     if (!typing.empty()) {
       step.faults.push_back("typed without Enter at the end: " + typing);
     }
@@ -171,6 +194,40 @@ bool ScreenShown(const std::vector<std::string>& screen,
   return true;
 }
 
+// Starts the program of |run| in |pool|, types each line when it waits for
+// one and checks its screen.
+void TypeRun(const std::string& title, const ProgramRun& run,
+             const ScratchDir& pool, bool show) {
+  HeldProgram program(run.program, pool.path());
+  size_t typed = 0;
+  while (typed < run.lines.size() && program.WaitForInput()) {
+    program.Type(run.lines[typed++]);
+  }
+  bool wants_more = program.WaitForInput(2);
+  ProgramResult result = program.Finish("");
+  if (show) std::cout << title << "\n" << result.out << "\n";
+  EXPECT_EQ(run.lines.size(), typed)
+      << title << "\n"
+      << run.program << " ended before "
+      << (typed < run.lines.size() ? run.lines[typed] : "") << "\n"
+      << result.out;
+  EXPECT_FALSE(wants_more) << title << "\n"
+                           << run.program
+                           << " waits for more keys than the step types\n"
+                           << result.out;
+  EXPECT_EQ(0, result.status) << title << "\n" << result.out;
+  std::vector<std::string> shown = SplitLines(result.out);
+  size_t from = 0;
+  for (const std::vector<std::string>& screen : run.screens) {
+    std::ostringstream text;
+    for (const std::string& line : screen) text << line << "\n";
+    EXPECT_TRUE(ScreenShown(screen, shown, from))
+        << title << "\nis not on the screen, or not in this order:\n"
+        << text.str() << "\nThe screen:\n"
+        << result.out;
+  }
+}
+
 TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
   std::vector<Step> steps = WalkthroughSteps(ReadReadme());
   ASSERT_GE(steps.size(), 6u) << "the README's walkthrough has no steps";
@@ -182,38 +239,8 @@ TEST(ReadmeWalkthroughTest, TheSampleMonthRunsAsTheReadmeSays) {
     for (const std::string& fault : step.faults) {
       ADD_FAILURE() << step.title << "\n" << fault;
     }
-    if (step.program.empty()) {
-      EXPECT_TRUE(step.screens.empty())
-          << step.title << "\nshows a screen but types no keys";
-      continue;
-    }
-    HeldProgram program(step.program, pool.path());
-    size_t typed = 0;
-    while (typed < step.lines.size() && program.WaitForInput()) {
-      program.Type(step.lines[typed++]);
-    }
-    bool wants_more = program.WaitForInput(2);
-    ProgramResult result = program.Finish("");
-    if (show) std::cout << step.title << "\n" << result.out << "\n";
-    EXPECT_EQ(step.lines.size(), typed)
-        << step.title << "\n" << step.program << " ended before "
-        << (typed < step.lines.size() ? step.lines[typed] : "") << "\n"
-        << result.out;
-    EXPECT_FALSE(wants_more) << step.title << "\n"
-                             << step.program
-                             << " waits for more keys than the step types\n"
-                             << result.out;
-    EXPECT_EQ(0, result.status) << step.title << "\n" << result.out;
-    std::vector<std::string> shown = SplitLines(result.out);
-    size_t from = 0;
-    for (const std::vector<std::string>& screen : step.screens) {
-      std::ostringstream text;
-      for (const std::string& line : screen) text << line << "\n";
-      EXPECT_TRUE(ScreenShown(screen, shown, from))
-          << step.title << "\nis not on the screen, or not in this order:\n"
-          << text.str() << "\nThe screen:\n"
-          << result.out;
-    }
+    for (const ProgramRun& run : step.runs)
+      TypeRun(step.title, run, pool, show);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "fault_scenario.h"
 #include "support/program_runner.h"
+#include "support/run_days.h"
 #include "support/scratch_dir.h"
 
 namespace zrk::testing {
@@ -53,21 +54,31 @@ struct ByteLoop {
   // Called after every faulted run that ran to its end: the program must
   // name the files it could not write. It takes out of |before| and |after|
   // what it has vetted itself.
-  void (*check)(const ProgramResult&, bool killed, Files& before,
-                Files& after, const Files& reference,
-                const std::string& context);
+  void (*check)(const ProgramResult&, bool killed, Files& before, Files& after,
+                const Files& reference, const std::string& context);
   // Names whose new bytes are compared after the run without the fault.
   std::vector<std::string> compared;
 };
 
+// The files of |dir|, today's date in them as it was when the loop began:
+// the control file's history has the date of the run, and a loop may run
+// across midnight.
+Files DatedSnapshot(const ScratchDir& dir, const RunDays& days) {
+  Files files = dir.Snapshot();
+  for (auto& [name, bytes] : files) bytes = days.AsBefore(bytes);
+  return files;
+}
+
 void RunByteLoop(const ByteLoop& loop) {
+  RunDays days;
   ScratchDir model;
   loop.pool(model);
   ProgramResult clean = RunProgramIn(loop.program, model.path(), loop.answers);
   ASSERT_EQ(0, clean.status) << clean.out;
-  const Files reference = model.Snapshot();
+  const Files reference = DatedSnapshot(model, days);
   for (const std::string& name : loop.compared) {
-    ASSERT_TRUE(reference.count(name)) << name << " not written:\n" << clean.out;
+    ASSERT_TRUE(reference.count(name)) << name << " not written:\n"
+                                       << clean.out;
   }
   std::set<std::string> written = loop.outputs;
   written.insert(loop.partial.begin(), loop.partial.end());
@@ -83,11 +94,10 @@ void RunByteLoop(const ByteLoop& loop) {
       ProgramResult result =
           RunLimited(loop.program, dir, loop.answers, limit, kill);
       ASSERT_FALSE(result.timed_out) << context;
-      Files after = dir.Snapshot();
+      Files after = DatedSnapshot(dir, days);
       if (!kill) {
         EXPECT_EQ(0, result.status) << context;
-        EXPECT_EQ(std::vector<std::string>(), TemporaryFiles(after))
-            << context;
+        EXPECT_EQ(std::vector<std::string>(), TemporaryFiles(after)) << context;
       }
       after = WithoutTemporaryFiles(after);
       loop.check(result, kill, before, after, reference, context);
@@ -95,16 +105,16 @@ void RunByteLoop(const ByteLoop& loop) {
                         context);
 
       // Once the fault is cleared, a run writes what was left unwritten.
-      bool done = std::all_of(
-          loop.compared.begin(), loop.compared.end(),
-          [&](const std::string& name) {
-            return after.count(name) && after[name] == reference.at(name);
-          });
+      bool done = std::all_of(loop.compared.begin(), loop.compared.end(),
+                              [&](const std::string& name) {
+                                return after.count(name) &&
+                                       after[name] == reference.at(name);
+                              });
       if (done) continue;
       ProgramResult again =
           RunProgramIn(loop.program, dir.path(), loop.rerun_answers);
       EXPECT_EQ(0, again.status) << context << ", then without the fault";
-      Files cleared = dir.Snapshot();
+      Files cleared = DatedSnapshot(dir, days);
       for (const std::string& name : loop.compared) {
         EXPECT_EQ(reference.at(name), cleared[name])
             << context << ", then without the fault: " << name;
@@ -124,15 +134,16 @@ void CheckFinalRun(const ProgramResult& result, bool killed, Files&,
                    const std::string& context) {
   if (killed) return;
   EXPECT_TRUE(result.out.size() >= sizeof(kDone) - 1 &&
-              result.out.rfind(kDone) == result.out.size() - (sizeof(kDone) - 1))
+              result.out.rfind(kDone) ==
+                  result.out.size() - (sizeof(kDone) - 1))
       << context << ": the run did not reach its final wait";
   if (!Complete(after, reference, "ZRKM0013.txt")) {
-    EXPECT_TRUE(Has(result.out,
-                    " Error: Could not create new master: ZRKM0013.txt\n"))
+    EXPECT_TRUE(
+        Has(result.out, " Error: Could not create new master: ZRKM0013.txt\n"))
         << context;
   } else if (!Complete(after, reference, "ZRKG0013.txt")) {
-    EXPECT_TRUE(Has(result.out,
-                    " Error: Could not create new master: ZRKG0013.txt\n"))
+    EXPECT_TRUE(
+        Has(result.out, " Error: Could not create new master: ZRKG0013.txt\n"))
         << context;
   } else if (!Complete(after, reference, "RptRate.txt")) {
     EXPECT_TRUE(Has(result.out, "RptRate.txt\n Terminating run\n")) << context;
@@ -163,9 +174,9 @@ void CheckTransactionRun(const ProgramResult& result, bool killed, Files&,
     after.erase(work);
   }
   if (killed) return;
-  EXPECT_EQ(!proofed,
-            Has(result.out,
-                " Error: Could not write to report file RptDEC01.txt\n"))
+  EXPECT_EQ(
+      !proofed,
+      Has(result.out, " Error: Could not write to report file RptDEC01.txt\n"))
       << context;
 }
 
@@ -205,16 +216,21 @@ void CheckPrepRun(const ProgramResult& result, bool killed, Files&,
 TEST(FailedWritesTest, APreparationRunCutShortLosesNothing) {
   // The work file and the learn file are each written whole or not at all;
   // a learn file that cannot be saved stays as it was, without a message.
-  RunByteLoop({"ZRKPrep", WritePrepPool, "n\n\n", "n\n\n",
-               {"DEC04.txt", "ZRKLearn.txt"}, {}, CheckPrepRun,
+  RunByteLoop({"ZRKPrep",
+               WritePrepPool,
+               "n\n\n",
+               "n\n\n",
+               {"DEC04.txt", "ZRKLearn.txt"},
+               {},
+               CheckPrepRun,
                {"DEC04.txt", "ZRKLearn.txt"}});
 }
 
 // Option 6 with its question answered yes, the menu quit, the final wait.
 constexpr char kConsolidate[] = "\n6\ny\n\n9\n\n";
 
-void CheckConsolidation(const ProgramResult& result, bool killed,
-                        Files& before, Files& after, const Files& reference,
+void CheckConsolidation(const ProgramResult& result, bool killed, Files& before,
+                        Files& after, const Files& reference,
                         const std::string& context) {
   bool merged = Complete(after, reference, "DEC01.txt");
   // Batches 02 and 03 go only once batch 01 holds them.
@@ -232,9 +248,12 @@ void CheckConsolidation(const ProgramResult& result, bool killed,
 TEST(FailedWritesTest, AConsolidationCutShortLeavesEveryBatchWhole) {
   // Every batch keeps its lines, in its own file or in batch 01, and every
   // backup is complete before batch 01 changes.
-  RunByteLoop({"ZRKUtil", WriteUtilPool, kConsolidate, kConsolidate,
-               {"DEC01.txt", "DEC01.BAK", "DEC02.BAK", "DEC03.BAK",
-                "DEC02.txt", "DEC03.txt"},
+  RunByteLoop({"ZRKUtil",
+               WriteUtilPool,
+               kConsolidate,
+               kConsolidate,
+               {"DEC01.txt", "DEC01.BAK", "DEC02.BAK", "DEC03.BAK", "DEC02.txt",
+                "DEC03.txt"},
                {},
                CheckConsolidation,
                {"DEC01.txt"}});
@@ -286,10 +305,12 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
   for (const NamedFault& fault : kFaults) {
     std::string context = std::string(fault.program) + " with " + fault.file +
                           (fault.folder ? " a folder" : " on a full device");
+    RunDays days;
     ScratchDir model;
     fault.pool(model);
-    ASSERT_EQ(0, RunProgramIn(fault.program, model.path(), fault.answers).status);
-    const Files reference = model.Snapshot();
+    ASSERT_EQ(0,
+              RunProgramIn(fault.program, model.path(), fault.answers).status);
+    const Files reference = DatedSnapshot(model, days);
 
     ScratchDir dir;
     fault.pool(dir);
@@ -299,16 +320,18 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
       FullDiskAt(dir, fault.file);
     }
     const Files before = dir.Snapshot();
-    ProgramResult result = RunProgramIn(fault.program, dir.path(), fault.answers);
+    ProgramResult result =
+        RunProgramIn(fault.program, dir.path(), fault.answers);
     ASSERT_FALSE(result.timed_out) << context;
     EXPECT_EQ(0, result.status) << context;
     if (*fault.shown != '\0') {
-      EXPECT_TRUE(Has(result.out, fault.shown)) << context << "\n" << result.out;
+      EXPECT_TRUE(Has(result.out, fault.shown)) << context << "\n"
+                                                << result.out;
     } else {
       EXPECT_FALSE(Has(result.out, "Error")) << context << "\n" << result.out;
     }
     EXPECT_TRUE(dir.Exists(fault.file)) << context << ": the fault went";
-    Files after = dir.Snapshot();
+    Files after = DatedSnapshot(dir, days);
     EXPECT_EQ(std::vector<std::string>(), TemporaryFiles(after)) << context;
     std::set<std::string> outputs;
     for (const auto& [name, bytes] : reference) {
@@ -321,9 +344,10 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
     }
 
     dir.Remove(fault.file);
-    ProgramResult cleared = RunProgramIn(fault.program, dir.path(), fault.answers);
+    ProgramResult cleared =
+        RunProgramIn(fault.program, dir.path(), fault.answers);
     EXPECT_EQ(0, cleared.status) << context << ", then without the fault";
-    Files normal = dir.Snapshot();
+    Files normal = DatedSnapshot(dir, days);
     for (const auto& [name, bytes] : reference) {
       if (name.rfind("ZRKCtrl", 0) == 0 || name == "ZRKLearn.txt") continue;
       EXPECT_EQ(bytes, normal[name])
@@ -344,8 +368,9 @@ TEST(FailedWritesTest, ABatchNameTakenByAFolderIsRefusedAndTheWorkFileKept) {
   FolderAt(dir, "DEC04.txt");
   ProgramResult result = RunProgramIn("ZRKPrep", dir.path(), "c\n");
   EXPECT_EQ(0, result.status);
-  EXPECT_TRUE(Has(result.out, "\n File name DEC04.txt is invalid\n\n Enter C "
-                              "to Cancel (or press Enter to continue) > "));
+  EXPECT_TRUE(Has(result.out,
+                  "\n File name DEC04.txt is invalid\n\n Enter C "
+                  "to Cancel (or press Enter to continue) > "));
   EXPECT_EQ(model.Read("DEC04.txt"), dir.Read("~QTWTEMP.TMP"));
   EXPECT_EQ(std::vector<std::string>(), TemporaryFiles(dir.Snapshot()));
 

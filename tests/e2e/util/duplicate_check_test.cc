@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/characters.h"
 #include "e2e/util/util_scenario.h"
 
 namespace zrk::testing {
@@ -119,6 +120,48 @@ TEST(UtilDuplicateCheckTest, SecondIdsAreComparedInCanonicalForm) {
                             item + "\n " + item + "\n\n Duplicates written"))
       << result.out;
   EXPECT_EQ(CrLf({"", "77", "77"}), scenario.dir.Read("ZRKList.txt"));
+}
+
+// Positions count characters as the console shows them: the first four of
+// München and Münster differ in their fourth, whatever the bytes.
+TEST(UtilDuplicateCheckTest, PositionsAreTheCharactersTheOfficerSees) {
+  const std::string munchen = "M\xC3\xBCnchen", munster = "M\xC3\xBCnster";
+  const std::string munchner = "M\xC3\xBCnchner";
+  std::string cut_id;  // 20 characters, 40 bytes
+  for (int k = 0; k < 20; ++k) cut_id += "\xC3\xA9";
+  UtilScenario scenario(
+      "0013", "01",
+      {MasterLine("  1000,1", 1500, 10, true, 1, 12, "A, A [" + munchen + "]"),
+       MasterLine("  1000,2", 1500, 10, true, 1, 12, "B, B [" + munster + "]"),
+       MasterLine("  1000,3", 1500, 10, true, 1, 12, "C, C [" + munchner + "]"),
+       MasterLine("  1000,4", 1500, 10, true, 1, 12, "D [" + cut_id + "x]"),
+       MasterLine("  1000,5", 1500, 10, true, 1, 12, "E [" + cut_id + "y]")});
+  static const char* const kMarks[] = {
+      "XXXX", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+      // A combining accent typed first stands on the prompt's blank; a
+      // broken sequence is one character of its own.
+      "\xCC\x81XX\xC3X", "X\xC3\xA9\xCC\x81\xE1\xBAX"};
+  for (const char* marks : kMarks) {
+    ProgramResult result = scenario.Run("5\n2\n" + std::string(marks) + "\n\n");
+    const std::string item = PadToColumns(munchen, 20) + " ";
+    const std::string item2 = PadToColumns(munchner, 20) + " ";
+    EXPECT_NE(std::string::npos,
+              result.out.find(" > " + munchen +
+                              "  <--sample\n > \n Duplicates found:\n\n " +
+                              item + "\n " + item2 + "\n\n " + cut_id + " \n " +
+                              cut_id + " \n\n Duplicates written"))
+        << marks << "\n"
+        << result.out;
+    EXPECT_EQ(CrLf({"", munchen, munchner, "", cut_id, cut_id}),
+              scenario.dir.Read("ZRKList.txt"))
+        << marks;
+  }
+  // The items hold 20 characters of the ID, however many bytes they take.
+  ProgramResult result = scenario.Run("5\n2\n" + std::string(20, 'X') + "\n\n");
+  EXPECT_NE(std::string::npos,
+            result.out.find("\n\n " + cut_id + " \n " + cut_id + " \n"))
+      << result.out;
+  EXPECT_EQ(CrLf({"", cut_id, cut_id}), scenario.dir.Read("ZRKList.txt"));
 }
 
 TEST(UtilDuplicateCheckTest, MembersSharingAnIdAreEachNamed) {

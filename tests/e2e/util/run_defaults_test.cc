@@ -39,6 +39,18 @@ TEST(UtilRunDefaultsTest, TheAnswerIsTypedOverTheControlFilePeriod) {
       {"00\t", "00\t3", "Expecting 1 value; found 2"},
       {"0000", "0000", "Period out of range"},
       {"ABCD", "ABCD", "Period out of range"},
+      // Each character typed takes one column, whatever its bytes.
+      {"\xC3\xA9 ",
+       "\xC3\xA9"
+       "013",
+       "Period out of range"},
+      {"  \xC3"
+       "4",
+       "00\xC3"
+       "4",
+       "Period out of range"},
+      {"\xCC\x81   4", "0014",
+       "*Master ZRKM0014.txt missing. Treating as null"},
   };
   for (const auto& c : kCases) {
     ScratchDir dir;

@@ -1,11 +1,12 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
 
+#include "common/periods.h"
 #include "e2e/reliability/fault_scenario.h"
 #include "e2e/web/web_scenario.h"
 #include "support/program_runner.h"
@@ -59,7 +60,7 @@ TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
             result.out);
   EXPECT_EQ(
       "id,name,rating,change,games,provisional,active,peak,in_progress\r\n"
-      "\"6000,6\",\"O'NEIL & <SON> [61,1]\",1700,,50,N,Y,k,1\r\n"
+      "\"6000,6\",O'NEIL & <SON>,1700,,50,N,Y,k,1\r\n"
       "\"3000,3\",\"IDLE, IRIS\",1620,0,33,N,N,k,0\r\n"
       "\"1000,1\",\"ADAMS, ANN\",1530,22,45,N,Y,k,1\r\n"
       "\"2000,2\",\"PROV, PETER\",1471,5,20,N,Y,k,1\r\n"
@@ -78,20 +79,29 @@ TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
       "\"6000,6\",12,1995,12,1700,50,N\r\n",
       dir_.Read("Web/history.csv"));
   std::string json = dir_.Read("Web/list.json");
-  EXPECT_NE(std::string::npos, json.find("{\"id\":\"6000,6\",\"name\":\"O'NEIL & <SON> [61,1]\","
-                                         "\"rating\":1700,\"change\":null,"));
-  // One page per member of the published Master; the member who left has
-  // none. One chart point per period the member appears in.
+  EXPECT_NE(std::string::npos,
+            json.find("{\"id\":\"6000,6\",\"name\":\"O'NEIL & <SON>\","
+                      "\"rating\":1700,\"change\":null,"));
+  // One page per member of any Master, the member who left marked so with
+  // the last list. One chart point per period the member appears in.
   std::map<std::string, std::string> web = WebFiles(dir_);
-  EXPECT_EQ(5 + 5u, web.size());
-  EXPECT_EQ(4, Count(dir_.Read("Web/members/2000-2.html"), "<circle class=\"pt"));
-  EXPECT_EQ(3, Count(dir_.Read("Web/members/2000-2.html"), "<circle class=\"pt prov\""));
-  EXPECT_EQ(2, Count(dir_.Read("Web/members/4000-4.html"), "<circle class=\"pt"));
+  EXPECT_EQ(5 + 6u, web.size());
+  EXPECT_NE(std::string::npos,
+            dir_.Read("Web/members/5000-5.html")
+                .find("<dt>Left the list</dt><dd>last in October 1995</dd>"));
+  EXPECT_EQ(4,
+            Count(dir_.Read("Web/members/2000-2.html"), "<circle class=\"pt"));
+  EXPECT_EQ(3, Count(dir_.Read("Web/members/2000-2.html"),
+                     "<circle class=\"pt prov\""));
+  EXPECT_EQ(2,
+            Count(dir_.Read("Web/members/4000-4.html"), "<circle class=\"pt"));
   std::string index = dir_.Read("Web/index.html");
   EXPECT_NE(std::string::npos, index.find("O&#39;NEIL &amp; &lt;SON&gt;"));
   EXPECT_NE(std::string::npos, index.find("href=\"members/6000-6.html\""));
-  EXPECT_NE(std::string::npos, dir_.Read("Web/members/2000-2.html")
-                                   .find("<a href=\"6000-6.html\">O&#39;NEIL"));
+  EXPECT_NE(std::string::npos,
+            dir_.Read("Web/members/2000-2.html")
+                .find("<a dir=\"auto\" href=\"6000-6.html\">O&#39;NEIL"));
+  EXPECT_EQ(std::string::npos, index.find("[61,1]"));
   for (auto& [name, bytes] : web) {
     EXPECT_EQ(Count(bytes, "\n"), Count(bytes, "\r\n")) << name;
   }
@@ -122,8 +132,9 @@ TEST_F(WebRunTest, WithoutThePreviousPeriodsMasterNoChangeIsShown) {
   std::string csv = dir_.Read("Web/list.csv");
   EXPECT_NE(std::string::npos, csv.find("\"ADAMS, ANN\",1530,,45,"));
   EXPECT_EQ(std::string::npos, csv.find(",0,"));
-  EXPECT_NE(std::string::npos, dir_.Read("Web/index.html")
-                                   .find("The Master of November 1995 is not in the folder"));
+  EXPECT_NE(std::string::npos,
+            dir_.Read("Web/index.html")
+                .find("The list of November 1995 is not available"));
 }
 
 TEST_F(WebRunTest, APublishedMasterThatDoesNotLoadWritesNothing) {
@@ -135,28 +146,33 @@ TEST_F(WebRunTest, APublishedMasterThatDoesNotLoadWritesNothing) {
   EXPECT_EQ(std::string(kBanner) +
                 " Publishing the ratings of January 1996 from zrkm0013.TXT\n"
                 "\a\n Error: Data missing from record #0002 of zrkm0013.TXT\n"
-                " Data: \n (truncated)\n Nothing written\n" + kDone,
+                " Data: \n (truncated)\n Nothing written\n" +
+                kDone,
             result.out);
   EXPECT_EQ(1, result.status);
   EXPECT_EQ(before, WebFiles(dir_));
 }
 
 TEST_F(WebRunTest, AGipFileThatDoesNotLoadWritesNothing) {
-  dir_.WriteLines("ZRKG0012.txt", {GipLine("  1000,1", "  9999,9", "W B C41 0011")});
+  dir_.WriteLines("ZRKG0012.txt",
+                  {GipLine("  1000,1", "  9999,9", "W B C41 0011")});
   ProgramResult result = RunWeb(dir_);
-  EXPECT_NE(std::string::npos,
-            result.out.find(" Error: ID:   9999,9 in ZRKG0012.txt is not on Master\n"
-                            " Nothing written\n"));
+  EXPECT_NE(
+      std::string::npos,
+      result.out.find(" Error: ID:   9999,9 in ZRKG0012.txt is not on Master\n"
+                      " Nothing written\n"));
   EXPECT_EQ(1, result.status);
   EXPECT_FALSE(dir_.Exists("Web/index.html"));
 }
 
 // Killed at every size in turn while Web/ is written, as by a crash: the
-// old Web/ is whole every time; only the hidden folder being built stays.
+// old Web/ is whole every time; only the hidden folders being built stay,
+// until a run gets through.
 TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
   ASSERT_EQ(0, RunWeb(dir_).status);
   std::map<std::string, std::string> old_web = WebFiles(dir_);
-  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN")});
+  WriteMaster(dir_, 13,
+              {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN")});
   int kills = 0;
   for (rlim_t limit = 0;; limit += 900) {
     ProgramResult result = RunLimited("ZRKWeb", dir_, "", limit, true);
@@ -165,11 +181,12 @@ TEST_F(WebRunTest, AKilledRunLeavesTheOldWebWhole) {
     EXPECT_EQ(old_web, WebFiles(dir_)) << limit;
     for (const std::string& hidden : HiddenEntries(dir_)) {
       EXPECT_EQ(0u, hidden.rfind(".Web.", 0)) << hidden;
-      std::filesystem::remove_all(dir_.PathOf(hidden));
     }
   }
   EXPECT_GE(kills, 3);
   EXPECT_NE(old_web, WebFiles(dir_));
+  // The run that got through removed what the stopped ones left.
+  EXPECT_TRUE(HiddenEntries(dir_).empty());
 }
 
 // The old pages give way whole, whether they stand under the name Web or
@@ -203,10 +220,11 @@ TEST_F(WebRunTest, WhatStandsUnderTheNameWebStaysWhenItCannotBeReplaced) {
 TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
   ScratchDir dir;
   ProgramResult result = RunProgramIn("ZRKWeb", dir.path(), "");
-  EXPECT_EQ(std::string(kBanner) +
-                "\a\n Error: No Master file (ZRKM + period + .txt) in this folder\n" +
-                kDone,
-            result.out);
+  EXPECT_EQ(
+      std::string(kBanner) +
+          "\a\n Error: No Master file (ZRKM + period + .txt) in this folder\n" +
+          kDone,
+      result.out);
   EXPECT_EQ(1, result.status);
 }
 
@@ -216,8 +234,9 @@ TEST(WebRunEmptyTest, AFolderWithoutAMasterSaysSo) {
 TEST_F(WebRunTest, AFullDiskWhileWritingLeavesTheOldWebWhole) {
   ASSERT_EQ(0, RunWeb(dir_).status);
   std::map<std::string, std::string> old_web = WebFiles(dir_);
-  WriteMaster(dir_, 13, {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN"),
-                         Member("  4000,4", 1311, 5, true, 10, 12, "NEW, NAME")});
+  WriteMaster(dir_, 13,
+              {Member("  1000,1", 1541, 46, false, 2, 12, "ADAMS, ANN"),
+               Member("  4000,4", 1311, 5, true, 10, 12, "NEW, NAME")});
   const std::regex failed(
       "\a\n Error: Could not write Web/[a-z./0-9-]+\n Web/ left as it was\n");
   int failures = 0;
@@ -232,10 +251,128 @@ TEST_F(WebRunTest, AFullDiskWhileWritingLeavesTheOldWebWhole) {
   }
   EXPECT_GE(failures, 5);
   ProgramResult result = RunWeb(dir_);
-  EXPECT_NE(std::string::npos, result.out.find("Web/index.html written: 2 members"));
+  EXPECT_NE(std::string::npos,
+            result.out.find("Web/index.html written: 2 members"));
   EXPECT_NE(old_web, WebFiles(dir_));
-  EXPECT_FALSE(dir_.Exists("Web/members/2000-2.html"));
+  EXPECT_NE(
+      std::string::npos,
+      dir_.Read("Web/members/2000-2.html").find("<dt>Left the list</dt>"));
   EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
+// Every page names the pool from ZRKSite.txt (the default without it, and
+// with a warning when it names none) and the day of the run.
+TEST_F(WebRunTest, PagesNameThePoolAndTheDayOfPublication) {
+  auto published = [] {
+    DateTime today = Today();
+    return "Published " + LongDate(today.year, today.month, today.day);
+  };
+  std::string before = published();
+  ProgramResult result = RunWeb(dir_);
+  std::string after = published();
+  std::string index = dir_.Read("Web/index.html");
+  EXPECT_TRUE(index.find(before) != std::string::npos ||
+              index.find(after) != std::string::npos);
+  EXPECT_NE(std::string::npos,
+            index.find("<p class=\"pool\" dir=\"auto\">Rating pool</p>"));
+  EXPECT_EQ(std::string::npos, result.out.find("Warning"));
+
+  dir_.WriteLines("ZRKSite.txt",
+                  {"The pool's name, shown on every page:", "", "* Pool name",
+                   "", "  North M\xFCnster Chess  "});
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_NE(std::string::npos, dir_.Read("Web/members/1000-1.html")
+                                   .find(">North M\xC3\xBCnster Chess</p>"));
+
+  dir_.WriteLines("ZRKSite.txt", {"* Pool name", ""});
+  result = RunWeb(dir_);
+  EXPECT_EQ(0, result.status);
+  EXPECT_NE(
+      std::string::npos,
+      result.out.find("\a\n Warning: ZRKSite.txt names no pool: the pages say "
+                      "\"Rating pool\"\n"));
+  EXPECT_NE(std::string::npos,
+            dir_.Read("Web/index.html").find(">Rating pool</p>"));
+}
+
+// A run holds the folder's lock, so the hidden folders that a run stopped
+// part way left can go; other hidden names stay.
+TEST_F(WebRunTest, HiddenFoldersOfAStoppedRunAreRemoved) {
+  for (const char* name : {".Web.a1B2c3", ".Web.old.Zz9y8X"}) {
+    dir_.MakeFolder(name);
+    dir_.Write(std::string(name) + "/index.html", "half");
+  }
+  dir_.MakeFolder(".Web.kept");
+  dir_.Write(".Web.notme", "a file");
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_EQ((std::vector<std::string>{".Web.kept", ".Web.notme"}), [&] {
+    std::vector<std::string> left = HiddenEntries(dir_);
+    std::sort(left.begin(), left.end());
+    return left;
+  }());
+}
+
+// A Web that is a link to a folder is published into that folder, the
+// link left as it is; a link to nothing or to a file is refused, saying
+// why, and nothing is written.
+TEST_F(WebRunTest, AWebThatIsALinkIsPublishedIntoItsFolderOrRefused) {
+  dir_.MakeFolder("site");
+  dir_.MakeFolder("site/pages");
+  std::filesystem::create_directory_symlink("site/pages", dir_.PathOf("Web"));
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.PathOf("Web")));
+  EXPECT_TRUE(dir_.Exists("site/pages/index.html"));
+  ASSERT_EQ(0, RunWeb(dir_).status);
+  EXPECT_TRUE(dir_.Exists("site/pages/members/1000-1.html"));
+  size_t in_site = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(dir_.PathOf("site"))) {
+    (void)entry;
+    ++in_site;
+  }
+  EXPECT_EQ(1u, in_site);  // no temporary left beside the pages
+  // The refusals name where the link points as POSIX reads a link; the
+  // Windows build refuses the same links without reading their text.
+  if (testing::WindowsPrograms()) return;
+
+  std::filesystem::remove(dir_.PathOf("Web"));
+  std::filesystem::create_directory_symlink("missing", dir_.PathOf("Web"));
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(1, result.status);
+  EXPECT_NE(
+      std::string::npos,
+      result.out.find(
+          "\a\n Error: Web is a link to missing, which does not "
+          "exist: make that folder or remove the link\n Nothing written\n"));
+  std::filesystem::remove(dir_.PathOf("Web"));
+  dir_.Write("notes.txt", "x");
+  std::filesystem::create_symlink("notes.txt", dir_.PathOf("Web"));
+  result = RunWeb(dir_);
+  EXPECT_EQ(1, result.status);
+  EXPECT_NE(std::string::npos,
+            result.out.find(
+                "Error: Web is a link to notes.txt, which is not a folder"));
+  EXPECT_EQ("x", dir_.Read("notes.txt"));
+
+  // The pages never take the place of the working folder, nor of a folder
+  // of other files.
+  const std::map<std::string, std::string> pool = dir_.Snapshot();
+  for (const char* target : {".", "..", "site/other"}) {
+    std::filesystem::remove(dir_.PathOf("Web"));
+    if (std::string(target) == "site/other") {
+      dir_.MakeFolder("site/other");
+      dir_.Write("site/other/mine.txt", "keep");
+    }
+    std::filesystem::create_directory_symlink(target, dir_.PathOf("Web"));
+    result = RunWeb(dir_);
+    EXPECT_EQ(1, result.status) << target;
+    EXPECT_NE(std::string::npos,
+              result.out.find(std::string("Error: Web is a link to ") + target +
+                              ", which holds "))
+        << result.out;
+  }
+  EXPECT_EQ("keep", dir_.Read("site/other/mine.txt"));
+  EXPECT_EQ(pool.at("ZRKM0012.txt"), dir_.Read("ZRKM0012.txt"));
 }
 
 }  // namespace
