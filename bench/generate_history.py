@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes a folder of Master files for timing ZRKWeb: PERIODS periods ending
 with a full pool (5000 members at scale 1), members joining and leaving over
-the years, ratings on a random walk, provisional members turning
-established, and the newest period's games in progress. The same seed gives
-the same folder.
+the years, provisional members turning established, the ledger of rated
+games between each two Masters (1000 games a period at scale 1, in four
+batches, each game moving both ratings, so that the next Master holds what
+the ledger's last games left), and the newest period's games in progress.
+The same seed gives the same folder.
 
     bench/generate_history.py --out DIR [--scale 1/10|1/2|1] [--periods 120]
                               [--seed N]
@@ -15,6 +17,9 @@ from fractions import Fraction
 
 MEMBERS = 5000
 GIPS = 3000
+GAMES = 1000  # rated games a period
+BATCHES = 4
+SECTIONS = ("C41", "C42", "OPN", "T7", "CUP")
 SURNAMES = ("SMITH JONES TAYLOR BROWN WILLIAMS WILSON JOHNSON DAVIES ROBINSON "
             "WRIGHT THOMPSON EVANS WALKER WHITE ROBERTS GREEN HALL WOOD JACKSON "
             "CLARKE MULLER OBRIEN NOWAK KOWALSKI GARCIA MARTIN DUBOIS ROSSI").split()
@@ -54,22 +59,58 @@ class Member:
         self.games = 0
         self.last = joins - 1
         self.net = 0
-        self.rate = rng.uniform(0.15, 0.8)  # how often the member plays
 
-    def play(self, rng, period):
-        if rng.random() >= self.rate:
-            return
-        n = rng.randint(1, 4)
-        self.games += n
-        self.rating = max(200, min(2900, self.rating + sum(rng.randint(-16, 17) for _ in range(n))))
-        self.net = max(-99, min(99, self.net + rng.randint(-n, n)))
-        self.last = period - 1
+    def play(self, period, score, change):
+        """One rated game of |period|; gives the rating before it."""
+        before = self.rating
+        self.rating = max(200, min(2900, self.rating + change))
+        self.games += 1
+        if self.games < 20:
+            self.net = max(-99, min(99, self.net + score))
+        self.last = period
+        return before
 
     def line(self, period):
         provisional = self.games < 20
         return line(self.ident, self.rating, self.games, (period - 1) - self.last < 3,
                     provisional, self.joins - 1, max(self.last, self.joins - 1),
                     self.name, self.net if provisional else 0)
+
+
+def ledger_side(out, block, ident, before, after, games, provisional):
+    out[block - 1:block + 10] = ident.ljust(11).encode()
+    for value, column in ((before, block + 12), (after, block + 19), (games, block + 26)):
+        out[column - 1:column + 5] = b"%6d" % value
+    out[block + 32:block + 33] = b"Y" if provisional else b"N"
+
+
+def ledger_line(batch, section, result, forfeit, white, black):
+    """|white| and |black|: (member, rating before)."""
+    out = bytearray(b" " * 172)
+    out[0:2] = b"%02d" % batch
+    out[3:3 + len(section)] = section.encode()
+    out[7:8] = b"%d" % result
+    out[9:10] = b"Y" if forfeit else b"N"
+    for (m, before), block, name in ((white, 12, 82), (black, 47, 128)):
+        ledger_side(out, block, m.ident, before, m.rating, m.games, m.games < 20)
+        encoded = m.name.encode()[:45]
+        out[name - 1:name - 1 + len(encoded)] = encoded
+    return bytes(out).rstrip(b" ")
+
+
+def play_period(rng, period, players, count):
+    """|count| rated games of |period| among |players|, in ledger order."""
+    lines = []
+    for k in range(count):
+        white, black = rng.sample(players, 2)
+        result = rng.choice((1, 1, 2, 3, 3))
+        score = {1: 1, 2: 0, 3: -1}[result]
+        change = rng.randint(0, 16) * score + rng.randint(-2, 2)
+        w = white.play(period, score, change)
+        b = black.play(period, -score, -change)
+        lines.append(ledger_line(1 + k * BATCHES // count, rng.choice(SECTIONS),
+                                 result, rng.random() < 0.02, (white, w), (black, b)))
+    return lines
 
 
 def main():
@@ -95,30 +136,39 @@ def main():
             members.append(Member(rng, ident, first, rng.randint(first, 399)))
     members.sort(key=lambda m: m.ident)
     os.makedirs(args.out, exist_ok=True)
-    total = 0
+    total = ledger_total = 0
+    games = int(GAMES * Fraction(args.scale))
     for period in range(first, 401):
         present = [m for m in members if m.joins <= period <= m.leaves]
-        for m in present:
-            m.play(rng, period)
+        if period > first:
+            # The games of the period before, among its members who are
+            # still members now.
+            players = [m for m in present if m.joins < period]
+            data = b"".join(l + b"\r\n" for l in play_period(rng, period - 1, players, games))
+            ledger_total += len(data)
+            with open(os.path.join(args.out, "ZRKR%04d.txt" % (period - 1)), "wb") as f:
+                f.write(data)
         data = b"".join(m.line(period) + b"\r\n" for m in present)
         total += len(data)
         with open(os.path.join(args.out, "ZRKM%04d.txt" % period), "wb") as f:
             f.write(data)
     newest = [m for m in members if m.leaves == 400]
-    games = []
+    gips = []
     for _ in range(GIPS * final // MEMBERS):
         a, b = rng.sample(newest, 2)
         a, b = sorted((a, b), key=lambda m: m.ident)
         colours = rng.choice(("W B", "B W"))
-        games.append("%-11s %-11s %s C%02d %04d %-8s %s" % (
+        gips.append("%-11s %-11s %s C%02d %04d %-8s %s" % (
             a.ident, b.ident, colours, rng.randint(1, 60), rng.randint(390, 399),
             a.name[:8], b.name[:8]))
-    games.sort()
+    gips.sort()
     with open(os.path.join(args.out, "ZRKG0400.txt"), "wb") as f:
-        f.write("".join(g.rstrip() + "\r\n" for g in games).encode())
+        f.write("".join(g.rstrip() + "\r\n" for g in gips).encode())
     with open(os.path.join(args.out, "pool.txt"), "w") as f:
         f.write("members = %d\nperiods = %d\nmaster_bytes = %d\ngip = %d\n"
-                % (len(newest), periods, total, len(games)))
+                "ledgers = %d\nledger_bytes = %d\npages = %d\n"
+                % (len(newest), periods, total, len(gips), periods - 1, ledger_total,
+                   len(members)))
 
 
 if __name__ == "__main__":

@@ -28,7 +28,8 @@
 #            util_5  ZRKUtil option 5, duplicate check of ID-1
 #            util_6  ZRKUtil option 6, consolidating the batches
 #            web     ZRKWeb over 120 periods of Masters ending with the pool's
-#                    size (bench/generate_history.py), writing Web/
+#                    size and the 119 ledgers of rated games between them
+#                    (bench/generate_history.py), writing Web/
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -122,7 +123,7 @@ scenario_inputs() {  # scenario pool
             (cd "$2/main" && ls Hdrs/*) ;;
     util_1|util_5) echo ZRKCtrl.txt ZRKM$p.txt ;;
     prep) (cd "$2/prep" && ls) ;;
-    web) (cd "$2/web" && ls ZRKM*.txt ZRKG*.txt) ;;
+    web) (cd "$2/web" && ls ZRKM*.txt ZRKR*.txt ZRKG*.txt) ;;
   esac
 }
 
@@ -155,8 +156,14 @@ check_run() {  # scenario pool run_dir console status
           [ -f "$dir/$(pool_value "$pool" prep_batch).txt" ] \
             || say "   ! no batch file written" ;;
     util_6) ls "$dir" | grep -qi '01\.bak$' || say "   ! no batch backups" ;;
-    web) [ "$(ls "$dir/Web/members" 2>/dev/null | wc -l)" = "$(pool_value "$pool" web_members)" ] \
-           || say "   ! not one page per member in Web/members" ;;
+    web) [ "$(ls "$dir/Web/members" 2>/dev/null | wc -l)" = "$(pool_value "$pool" web_pages)" ] \
+           || say "   ! not one page per member of any Master in Web/members"
+         [ "$(($(wc -l <"$dir/Web/games.csv") - 1))" = "$(pool_value "$pool" web_games)" ] \
+           || say "   ! not one row per ledger line in Web/games.csv"
+         if grep -q "Warning" "$console"; then
+           say "   ! $s warned:"
+           grep -A2 "Warning" "$console" | head -6 | sed 's/^/       /'
+         fi ;;
   esac
 }
 
@@ -213,9 +220,11 @@ for scale in $SCALES; do
   if [[ " $SCENARIOS " == *" web "* ]]; then
     python3 "$BENCH/generate_history.py" --out "$pool/web" --scale "$scale" --seed "$SEED"
     : >"$pool/answers/web.txt"
-    printf 'web_members = %s\nweb_master_bytes = %s\n' \
+    printf 'web_members = %s\nweb_pages = %s\nweb_master_bytes = %s\nweb_games = %s\n' \
       "$(sed -n 's/^members = //p' "$pool/web/pool.txt")" \
-      "$(sed -n 's/^master_bytes = //p' "$pool/web/pool.txt")" >>"$pool/pool.txt"
+      "$(sed -n 's/^pages = //p' "$pool/web/pool.txt")" \
+      "$(sed -n 's/^master_bytes = //p' "$pool/web/pool.txt")" \
+      "$(cat "$pool"/web/ZRKR*.txt | wc -l)" >>"$pool/pool.txt"
   fi
   say ""
   say "Pool $scale: $(pool_value "$pool" members) members, $(pool_value "$pool" gip)" \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/characters.h"
 #include "common/platform.h"
 
 namespace zrk {
@@ -136,7 +137,10 @@ std::string_view LineReader::ReadLineView(size_t max_length) {
   if (end == std::string::npos) end = data_.size();
   size_t stop = end;
   if (stop > pos_ && data_[stop - 1] == '\r') --stop;
-  std::string_view line(data_.data() + pos_, std::min(stop - pos_, max_length));
+  // What lies beyond the maximum is dropped, a character across it whole:
+  // the line's last character is never left a lone lead byte.
+  std::string_view line = CutToBytes(
+      std::string_view(data_.data() + pos_, stop - pos_), max_length);
   pos_ = next;
   return line;
 }

@@ -41,8 +41,8 @@ class LineReader {
   bool AtEnd() const { return pos_ >= data_.size(); }
   // True when the file holds no byte at all.
   bool Empty() const { return data_.empty(); }
-  // The next line, cut to |max_length| characters (the rest of the line is
-  // skipped). At the end gives an empty line.
+  // The next line, cut to the whole characters that fit in |max_length|
+  // bytes (the rest of the line is skipped). At the end gives an empty line.
   std::string ReadLine(size_t max_length);
   // The same line as a view into the text read at Open, for readers that
   // take their fields from it without keeping it; valid until the next

@@ -29,12 +29,14 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "Writes:  ZRKCtrl.txt and its backup ZRKCtrl.bak; the work copy\n"
      "         ZRKWork1.txt and the error notes in the batch being worked;\n"
      "         the proof report RptMMMbb.txt (run type T); the next period's\n"
-     "         ZRKMnnnn.txt and ZRKGnnnn.txt and RptRate.txt (run type F)\n"},
+     "         ZRKMnnnn.txt and ZRKGnnnn.txt, the period's rated games\n"
+     "         ZRKRnnnn.txt and RptRate.txt (run type F)\n"},
     {"ZRKPrep", "Prepare Formatted Transactions",
-     "Turns a file of free-formatted game reports into the next batch file\n"
-     "for ZRKMain, finding each reported player by matching the name against\n"
-     "the Master and the learn file, asking when a name is in doubt, and\n"
-     "offers to open the new batch file in the editor of ZRKParm.txt.\n"
+     "Turns a file of game reports, typed in free format or exported as PGN,\n"
+     "into the next batch file for ZRKMain, finding each reported player by\n"
+     "matching the name against the Master and the learn file, asking when\n"
+     "a name is in doubt, and offers to open the new batch file in the\n"
+     "editor of ZRKParm.txt.\n"
      "\n"
      "Reads:   ZRKParm.txt, ZRKCtrl.txt (never written), the Master\n"
      "         ZRKMnnnn.txt, the report file named in ZRKParm.txt, and\n"
@@ -58,12 +60,14 @@ constexpr std::array<HelpEntry, 4> kHelp = {{
      "with the rating history over every Master of the folder. It asks no\n"
      "question, so it can be run from a script.\n"
      "\n"
-     "Reads:   every Master ZRKMnnnn.txt of the folder, the games in\n"
-     "         progress ZRKGnnnn.txt of the newest period, and the pool's\n"
-     "         name from ZRKSite.txt when there is one\n"
+     "Reads:   every Master ZRKMnnnn.txt and every ledger of rated games\n"
+     "         ZRKRnnnn.txt of the folder, the games in progress ZRKGnnnn.txt\n"
+     "         of the newest period, and the pool's name from ZRKSite.txt\n"
+     "         when there is one\n"
      "Writes:  the folder Web (index.html, a page for every member of any\n"
-     "         Master, list.csv, list.json, history.csv), built under a\n"
-     "         temporary name and put in place of the old one as a whole\n"},
+     "         Master, list.csv, list.json, history.csv, games.csv), built\n"
+     "         under a temporary name and put in place of the old one as a\n"
+     "         whole\n"},
 }};
 
 constexpr std::string_view kFolderNote =

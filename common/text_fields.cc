@@ -197,7 +197,9 @@ std::string WordOf(std::string_view text, int k) {
 
 void PadTo(std::string& text, int width) {
   width = std::clamp(width, 0, kMaxShortText);
-  text.resize(static_cast<size_t>(width), ' ');
+  const size_t w = static_cast<size_t>(width);
+  text.resize(CutToBytes(text, w).size());
+  text.resize(w, ' ');
 }
 
 int32_t IntOf(std::string_view text) {
@@ -254,8 +256,8 @@ void PutText(std::string_view text, int column, int width, std::string& line) {
 
 void PutPlainText(std::string_view text, int column, int width,
                   std::string& line) {
-  PutField(text.substr(0, std::min<size_t>(text.size(), kMaxShortText)), column,
-           width, line);
+  PutField(CutToBytes(text, static_cast<size_t>(kMaxShortText)), column, width,
+           line);
 }
 
 void PutZeroNum(int32_t value, int column, int width, std::string& line) {
@@ -316,7 +318,7 @@ std::string Slice(std::string_view text, int a, int b) {
   size_t start = static_cast<size_t>(a - 1);
   if (start >= text.size()) return std::string();
   size_t n = std::min<size_t>(static_cast<size_t>(b - a + 1), kMaxShortText);
-  return std::string(text.substr(start, n));
+  return std::string(CutToBytes(text.substr(start), n));
 }
 
 std::string Columns(std::string_view line, int first, int last) {
@@ -324,7 +326,19 @@ std::string Columns(std::string_view line, int first, int last) {
   if (last < first) return std::string();
   size_t start = static_cast<size_t>(first - 1);
   if (start >= line.size()) return std::string();
-  return std::string(line.substr(start, static_cast<size_t>(last - first + 1)));
+  return std::string(
+      CutToBytes(line.substr(start), static_cast<size_t>(last - first + 1)));
+}
+
+std::string_view TrimmedColumns(std::string_view line, int first, int last) {
+  if (first < 1) first = 1;
+  const size_t start = static_cast<size_t>(first - 1);
+  if (last < first || start >= line.size()) return std::string_view();
+  std::string_view field =
+      CutToBytes(line.substr(start), static_cast<size_t>(last - first + 1));
+  size_t end = field.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view()
+                                       : field.substr(0, end + 1);
 }
 
 }  // namespace zrk

@@ -57,8 +57,9 @@ int WordCount(std::string_view text);
 // text that is not standard is standardised on a copy first.
 std::string WordOf(std::string_view text, int k);
 
-// Makes the text exactly |width| characters long (at most 255): blanks are
-// added at the end or the text is cut.
+// Makes the text exactly |width| bytes long (at most 255): blanks are added
+// at the end, or the text is cut to the whole characters that fit and
+// filled with blanks.
 void PadTo(std::string& text, int width);
 
 // The text read as a decimal whole number: leading blanks skipped, an
@@ -102,12 +103,17 @@ std::string BlankLine(int width);
 // throws FatalError "StdPStr: String too long, Ref:#873".
 void StdPStr(std::string& text);
 
-// Characters |a| to |b| (1-based) as a short text; empty when b < a.
-// Positions beyond the end give what is there (possibly nothing).
+// Bytes |a| to |b| (1-based) as a short text; empty when b < a.
+// Positions beyond the end give what is there (possibly nothing). A
+// character that runs on past |b| is left out whole.
 std::string Slice(std::string_view text, int a, int b);
 
-// Columns |first| to |last| (1-based) of a line, cut to what the line has.
+// Columns |first| to |last| (1-based) of a line, cut to what the line has;
+// a character that runs on past |last| is left out whole, as a field of a
+// stored line holds only whole characters.
 std::string Columns(std::string_view line, int first, int last);
+// The same as a view into |line|, without the blanks at its end.
+std::string_view TrimmedColumns(std::string_view line, int first, int last);
 
 }  // namespace zrk
 

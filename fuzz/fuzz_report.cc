@@ -1,13 +1,16 @@
 // libs: zrk_prep
 // The report file of free-formatted game reports: grouped into games of
-// three stored lines and checked. No line may be lost, and every checked
-// player line must split into the two names.
+// three stored lines and checked. No line may be lost (PGN games are
+// fuzz_pgn's to check), and every checked player line must split into the
+// two names.
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "common/files.h"
 #include "common/text_fields.h"
 #include "fuzz/fuzz_support.h"
+#include "prep/pgn_reader.h"
 #include "prep/prep_records.h"
 #include "prep/report_parser.h"
 
@@ -19,13 +22,16 @@ bool IsStoredResult(const std::string& line) {
   return line == "1-0" || line == "1/2" || line == "0-1" || line == "   ";
 }
 
-// The non-empty lines of the file in standard form, as the reader sees them.
-int ReportLineCount(const std::string& file) {
-  zrk::LineReader reader;
-  if (!reader.Open(file)) return 0;
+// The non-empty lines of the file in standard form, as the reader sees them
+// (a byte-order mark at a line's start dropped); -1 when a line is a PGN tag
+// line, so that PGN games are read (fuzz_pgn checks those).
+int ReportLineCount(std::string_view file) {
   int count = 0;
-  while (!reader.AtEnd()) {
-    if (!zrk::StdCopy(reader.ReadLine(255)).empty()) ++count;
+  for (std::string line : zrk::fuzz::TextLines(file)) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    if (zrk::IsTagLine(line)) return -1;
+    line.resize(std::min<size_t>(line.size(), 255));
+    if (!zrk::StdCopy(line).empty()) ++count;
   }
   return count;
 }
@@ -35,7 +41,8 @@ int ReportLineCount(const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zrk::fuzz::EnterWorkFolder();
   zrk::fuzz::ClearWorkFolder();
-  zrk::fuzz::WriteInput("reports.txt", zrk::fuzz::AsText(data, size));
+  const std::string_view file = zrk::fuzz::AsText(data, size);
+  zrk::fuzz::WriteInput("reports.txt", file);
   zrk::PrepSettings settings;
   settings.report_file = "reports.txt";
   zrk::PrepWorkspace workspace;
@@ -59,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(IsStoredResult(lines[i + 2]), "result line out of form");
     from_file += lines[i + 2] == "   " ? 2 : 3;
   }
-  Require(from_file == ReportLineCount("reports.txt"),
+  int in_file = ReportLineCount(file);
+  Require(in_file < 0 || from_file == in_file,
           "a line of the report file was lost or made up");
   return 0;
 }

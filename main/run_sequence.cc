@@ -9,6 +9,7 @@
 #include "main/run_reporters.h"
 #include "main/run_settings.h"
 #include "main/transactions/batch_file.h"
+#include "main/transactions/period_ledger.h"
 #include "main/transactions/proof_report.h"
 #include "main/transactions/rated_game.h"
 #include "master/gip_table.h"
@@ -118,8 +119,8 @@ bool WorkBatches(Run& run) {
   return true;
 }
 
-// A final run writes the next period's Master and games in progress. False
-// when the run stops.
+// A final run writes the next period's Master and games in progress, and
+// the ledger of the period's rated games. False when the run stops.
 bool WriteNextPeriod(Run& run) {
   WriteMaster(run.members, run.state);
   if (!run.state.error.empty()) {
@@ -135,6 +136,14 @@ bool WriteNextPeriod(Run& run) {
   } else {
     // No game left in progress: no stale file may stay for the next period.
     DeleteNewGipFile(run.state);
+  }
+  // The period's rated games are kept before the control file records the
+  // final run, so that a recorded final run always has its ledger.
+  WritePeriodLedger(run.transactions ? *run.transactions : TransactionTable(),
+                    run.state);
+  if (!run.state.error.empty()) {
+    ReportRunError(run.console, run.state);
+    return false;
   }
   return true;
 }

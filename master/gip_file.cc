@@ -2,6 +2,7 @@
 // run and written for the next period by a final run.
 #include <string>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -44,11 +45,12 @@ bool ParseGipLine(const std::string& line, int record,
   }
   entry->first_colour = line[kFirstColourColumn - 1];
   entry->second_colour = line[kSecondColourColumn - 1];
+  // Read to column 32 and cut to the field's three bytes, both times before
+  // a character that would not fit whole.
   entry->section =
       TrimRightCopy(Columns(line, kSectionColumn, kSectionReadLast));
-  if (entry->section.size() > static_cast<size_t>(kSectionWidth)) {
-    entry->section.resize(kSectionWidth);
-  }
+  entry->section.resize(
+      CutToBytes(entry->section, static_cast<size_t>(kSectionWidth)).size());
   entry->start_period =
       static_cast<int16_t>(IntOf(Columns(line, kStartColumn, kStartLast)));
   entry->completed = false;

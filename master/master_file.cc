@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "common/characters.h"
 #include "common/files.h"
 #include "common/periods.h"
 #include "common/text_fields.h"
@@ -23,23 +24,11 @@ constexpr int kMaxProvisionalSum = 65000;
 // A member idle for this many periods loses the active flag.
 constexpr int kIdlePeriods = 3;
 
-// Columns |first| to |last| of the line, cut to what the line has, without
-// their trailing blanks.
-std::string_view Field(std::string_view line, int first, int last) {
-  const size_t start = static_cast<size_t>(first - 1);
-  if (start >= line.size()) return std::string_view();
-  std::string_view field =
-      line.substr(start, static_cast<size_t>(last - first + 1));
-  size_t end = field.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view()
-                                       : field.substr(0, end + 1);
-}
-
 // A number field kept in its record's width: values that do not fit stand at
 // the nearest end of the range instead of wrapping round.
 template <typename T>
 T NumberField(std::string_view line, int first, int last) {
-  int32_t value = IntOf(Field(line, first, last));
+  int32_t value = IntOf(TrimmedColumns(line, first, last));
   return static_cast<T>(std::clamp<int32_t>(value,
                                             std::numeric_limits<T>::min(),
                                             std::numeric_limits<T>::max()));
@@ -89,14 +78,15 @@ std::string NetScoreText(int net_score) {
 
 bool ParseMasterLine(std::string_view raw_line, int record_number,
                      Member* member, std::string* reason) {
-  const std::string_view line = raw_line.substr(0, kLineLength);
+  const std::string_view line =
+      CutToBytes(raw_line, static_cast<size_t>(kLineLength));
   if (line.size() < static_cast<size_t>(kShortestLine)) {
     *reason = "truncated";
     return false;
   }
   Member& m = *member;
   m.record_number = static_cast<int16_t>(record_number);
-  m.id = IdFromColumns(Field(line, kIdFirst, kIdReadLast));
+  m.id = IdFromColumns(TrimmedColumns(line, kIdFirst, kIdReadLast));
   m.rating = NumberField<int16_t>(line, kRatingColumn, kRatingReadLast);
   m.rating_at_load = m.rating;
   m.games = NumberField<int16_t>(line, kGamesColumn, kGamesReadLast);
@@ -106,14 +96,16 @@ bool ParseMasterLine(std::string_view raw_line, int record_number,
   m.provisional = line[kProvisionalColumn - 1] == 'Y';
   m.start_date = NumberField<int16_t>(line, kStartColumn, kStartReadLast);
   m.last_date = NumberField<int16_t>(line, kLastColumn, kLastReadLast);
-  m.name = std::string(Field(line, kNameColumn, kNameLast));
+  m.name = std::string(TrimmedColumns(line, kNameColumn, kNameLast));
   StdPStr(m.name);
   if (m.provisional) {
-    if (line.size() < static_cast<size_t>(kLineLength)) {
+    // Measured before the cut: a character across column 95 is left out of
+    // the net score, not taken for fields that are not there.
+    if (raw_line.size() < static_cast<size_t>(kLineLength)) {
       *reason = "provisional fields absent";
       return false;
     }
-    std::string_view sum = Field(line, kSumColumn, kSumReadLast);
+    std::string_view sum = TrimmedColumns(line, kSumColumn, kSumReadLast);
     int32_t value = IntOf(sum);
     if (!IsWholeNumber(sum) || value < 0 || value > kMaxProvisionalSum) {
       *reason = "provisional rating sum field invalid";
@@ -183,7 +175,9 @@ bool LoadMaster(MemberTable& table, RunState& run) {
   // Every line is a member, so a file without bytes still reads as one
   // empty line, and an empty line at the end is a record too short to use.
   do {
-    std::string_view line = reader.ReadLineView(kLineLength);
+    const std::string_view whole = reader.ReadLineView(std::string::npos);
+    const std::string_view line =
+        CutToBytes(whole, static_cast<size_t>(kLineLength));
     ++record_number;
     std::string reason;
     if (line.size() >= static_cast<size_t>(kShortestLine) &&
@@ -194,7 +188,7 @@ bool LoadMaster(MemberTable& table, RunState& run) {
       break;
     }
     // The member is read straight into its place in the table.
-    if (!ParseMasterLine(line, record_number, &table.members.emplace_back(),
+    if (!ParseMasterLine(whole, record_number, &table.members.emplace_back(),
                          &reason)) {
       table.members.pop_back();
       run.error = RecordMessage(record_number, name, line, reason);

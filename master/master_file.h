@@ -11,13 +11,13 @@
 
 namespace zrk {
 
-// Fills |member|, a record as a Member is made, from one Master line (at
-// most 95 characters are used) with |record_number|. False with the reason
-// ("truncated", "provisional fields absent", "provisional rating sum field
-// invalid", "no name", "missing id") when the line cannot make a usable
-// record; |member| is then partly filled.
-bool ParseMasterLine(std::string_view line, int record_number,
-                     Member* member, std::string* reason);
+// Fills |member|, a record as a Member is made, from one Master line (the
+// whole characters of its first 95 bytes are used) with |record_number|.
+// False with the reason ("truncated", "provisional fields absent",
+// "provisional rating sum field invalid", "no name", "missing id") when the
+// line cannot make a usable record; |member| is then partly filled.
+bool ParseMasterLine(std::string_view line, int record_number, Member* member,
+                     std::string* reason);
 
 // The Master line of a member as the writer puts it, trailing blanks gone.
 std::string FormatMasterLine(const Member& member);

@@ -111,8 +111,10 @@ std::string ShortName(std::string_view name, int width,
 std::string_view ShortNameView(std::string_view name, int width,
                                bool cut_at_parenthesis) {
   const size_t w = static_cast<size_t>(std::max(width, 0));
-  // A name of at most w bytes has at most w characters.
-  if (name.size() <= w && name.find(" [") == std::string_view::npos) {
+  // A name that fits the column as shown is kept whole, its remark in
+  // parentheses too (a name of at most w bytes fits at once).
+  if (name.find(" [") == std::string_view::npos &&
+      (name.size() <= w || DisplayWidth(name) <= w)) {
     return name;
   }
   // Every cut below keeps the front of the name, so the short name is a

@@ -1,6 +1,8 @@
 #include "prep/batch_writer.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "common/characters.h"
 #include "common/fatal.h"
@@ -87,7 +89,8 @@ void SettleExistingFile(Console& console, PrepSettings& settings) {
   std::string answer = console.ReadAnswer(kMaxAnswer);
   if (!IsBlank(answer)) {
     settings.batch_file = EditBatchName(name, answer);
-  } else if (answer.size() >= name.size()) {
+  } else if (answer.size() >= DisplayWidth(name)) {
+    // Blanks under every column of the name as shown confirm it.
     DeleteFile(name);
   }
 }
@@ -157,29 +160,36 @@ void WriteWorkFile(Console& console, PrepError& error,
 }
 
 std::string EditBatchName(const std::string& name, const std::string& answer) {
-  std::string result = name;
+  // One shown column of the name for each column typed under it, as the
+  // officer sees them one under the other. Accents in front of the name's
+  // first character stay in front.
+  std::vector<std::string_view> result = ShownColumns(name);
+  const std::vector<std::string_view> typed = ShownColumns(answer);
+  std::string edited = name.substr(
+      0, result.empty()
+             ? name.size()
+             : static_cast<size_t>(result.front().data() - name.data()));
   bool truncating = false;
-  const size_t end = std::max(name.size(), answer.size());
+  const size_t end = std::max(result.size(), typed.size());
   for (size_t k = 0; k < end; ++k) {
-    if (k >= answer.size()) {
-      if (truncating && k < result.size()) result[k] = ' ';
+    if (k >= typed.size()) {
+      if (truncating && k < result.size()) result[k] = " ";
       continue;
     }
-    const char c = answer[k];
-    if (c == '*') {
+    const std::string_view c = typed[k];
+    if (c == "*") {
       truncating = true;
-      if (k < result.size()) result[k] = ' ';
+      if (k < result.size()) result[k] = " ";
     } else if (k >= result.size()) {
       result.push_back(c);
-    } else if (c != ' ') {
+    } else if (c != " ") {
       result[k] = c;
     }
   }
-  if (result.size() > static_cast<size_t>(kMaxSettingText)) {
-    result.resize(kMaxSettingText);
-  }
-  StdText(result);
-  return result;
+  for (std::string_view column : result) edited += column;
+  edited = SettingText(edited);
+  StdText(edited);
+  return edited;
 }
 
 void PutBatchFileInPlace(Console& console, PrepSettings& settings) {

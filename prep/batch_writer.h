@@ -30,9 +30,10 @@ void WriteWorkFile(Console& console, PrepError& error,
                    const PrepSettings& settings, PrepWorkspace& workspace,
                    LearnTable& learn);
 
-// The batch file name after the officer's answer under it: a blank keeps
-// the character above it, "*" blanks it and every position after the
-// answer, any other character replaces it or is added at the end.
+// The batch file name after the officer's answer under it, column by shown
+// column: a blank keeps the character above it, "*" blanks it and every
+// column after the answer, any other character replaces it or is added at
+// the end. The name is cut to the 63 bytes of a setting.
 std::string EditBatchName(const std::string& name, const std::string& answer);
 
 // Renames the work file to the batch file name, first settling an existing

@@ -7,8 +7,7 @@ namespace zrk {
 
 std::vector<std::string> EditorArguments(const std::string& editor_command,
                                          const std::string& batch_file) {
-  std::string line = (editor_command + " " + batch_file)
-                         .substr(0, static_cast<size_t>(kMaxSettingText));
+  std::string line = SettingText(editor_command + " " + batch_file);
   std::vector<std::string> words;
   size_t begin = 0;
   while (begin < line.size()) {

@@ -19,8 +19,10 @@ constexpr int kTypedAnswerLength = 255;
 constexpr const char* kRuler =
     " > xx(ID)xxxxx xx(Name)xxxxxxxxxxxx([ID2])xxxxxxxxxxxxxxxxxx <- Format";
 
+// The ID columns of a display text as the Master holds them, whole
+// characters only.
 std::string IdOf(const std::string& display) {
-  return display.substr(0, kIdWidth);
+  return std::string(CutToBytes(display, kIdWidth));
 }
 
 std::string NameOf(const std::string& display) {

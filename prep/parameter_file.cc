@@ -46,7 +46,7 @@ bool OneLetterOf(const std::string& value, const char* allowed, char* letter) {
 
 bool NameOf(const std::string& value, std::string* name) {
   if (value.size() < 2) return false;
-  *name = value.substr(0, kMaxSettingText);
+  *name = SettingText(value);
   return true;
 }
 

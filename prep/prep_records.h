@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/characters.h"
 
 namespace zrk {
 
@@ -22,7 +25,13 @@ inline constexpr const char* kPrepControlFileName = "ZRKCtrl.txt";
 inline constexpr const char* kLearnFileName = "ZRKLearn.txt";
 inline constexpr const char* kWorkFileName = "~QTWTEMP.TMP";
 
-// The run's file names and the editor, each at most 63 characters.
+// A file name or editor command cut to the 63 bytes of a setting, before a
+// character that would not fit whole.
+inline std::string SettingText(std::string_view text) {
+  return std::string(CutToBytes(text, static_cast<size_t>(kMaxSettingText)));
+}
+
+// The run's file names and the editor, each at most 63 bytes.
 struct PrepSettings {
   std::string parameter_file;
   std::string master_file;

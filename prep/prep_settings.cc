@@ -4,6 +4,7 @@
 #include "common/text_fields.h"
 #include "prep/batch_name.h"
 #include "prep/parameter_file.h"
+#include "prep/prep_records.h"
 
 namespace zrk {
 
@@ -16,7 +17,7 @@ std::string AskBatchName(Console& console) {
   console.Print(" Enter name of batch file > ");
   std::string name = StdCopy(console.ReadAnswer(kMaxAnswer));
   if (name.empty()) name = "**ERROR**";
-  return name.substr(0, kMaxSettingText);
+  return SettingText(name);
 }
 
 }  // namespace

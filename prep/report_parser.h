@@ -1,7 +1,8 @@
-// The report file of free-formatted game reports: for each game a player
-// line ("Smith - Jones"), a tournament line and a result line, which a game
-// just begun does not have. Empty lines, tabs and stray blanks may stand
-// anywhere.
+// The report file of game reports: for each game typed in free format a
+// player line ("Smith - Jones"), a tournament line and a result line, which
+// a game just begun does not have; games exported in PGN may stand before,
+// between and after them (prep/pgn_reader.h). Empty lines, tabs and stray
+// blanks may stand anywhere.
 #ifndef ZRK_PREP_REPORT_PARSER_H_
 #define ZRK_PREP_REPORT_PARSER_H_
 
@@ -17,8 +18,12 @@ inline constexpr char kSeparatorMark = '\x01';
 
 // Reads the report file named in |settings| into game groups of three stored
 // lines (player line with the separator marked, tournament code, result or
-// three blanks) in |workspace|, and checks every group. The first trouble is
-// set in |error|, naming the group and giving the line as data.
+// three blanks) in |workspace|, and checks every group. A PGN game gives the
+// group its typed lines would give. A byte-order mark at the start of a line
+// is skipped. Typed lines are cut at 255 characters, PGN lines are read
+// whole. The first trouble is set in |error|, naming the group and giving
+// the line as data; the troubles of PGN games are found while reading,
+// before the typed groups are checked.
 void ReadReportFile(PrepError& error, const PrepSettings& settings,
                     PrepWorkspace& workspace);
 

@@ -12,9 +12,10 @@ namespace zrk {
 
 namespace {
 
-// The period of a Master file name, or 0 for any other name.
-int MasterPeriodOf(std::string_view name) {
-  if (name.size() != 12 || !SameIgnoringCase(name.substr(0, 4), "ZRKM") ||
+// The period of a file name |prefix| + 4 digits + ".txt", or 0 for any
+// other name.
+int PeriodOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != 12 || !SameIgnoringCase(name.substr(0, 4), prefix) ||
       !SameIgnoringCase(name.substr(8), ".txt") ||
       !AllDigits(name.substr(4, 4))) {
     return 0;
@@ -29,8 +30,7 @@ bool IsFile(const std::string& path) {
 }
 
 bool Preferred(const std::string& candidate, const std::string& held,
-               int period) {
-  std::string exact = MasterFileName(period);
+               const std::string& exact) {
   if (held == exact) return false;
   return candidate == exact || candidate < held;
 }
@@ -38,12 +38,20 @@ bool Preferred(const std::string& candidate, const std::string& held,
 }  // namespace
 
 std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
+  return FindPeriodFiles(folder, "ZRKM");
+}
+
+std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
+                                            const std::string& prefix) {
   std::map<int, std::string> by_period;
   for (const std::string& name : platform::FolderEntries(folder)) {
-    int period = MasterPeriodOf(name);
+    int period = PeriodOf(name, prefix);
     if (period <= 0 || !IsFile(folder + "/" + name)) continue;
     auto [it, added] = by_period.emplace(period, name);
-    if (!added && Preferred(name, it->second, period)) it->second = name;
+    if (!added &&
+        Preferred(name, it->second, prefix + ZeroPad(period, 4) + ".txt")) {
+      it->second = name;
+    }
   }
   std::vector<MasterOfPeriod> files;
   for (auto& [period, name] : by_period) files.push_back({period, name});

@@ -25,6 +25,10 @@ struct MasterOfPeriod {
 // taken, else the first in byte order. Names are given relative to the
 // folder.
 std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder);
+// The same for the files named |prefix| ("ZRKM", "ZRKR") + 4 digits +
+// ".txt".
+std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
+                                            const std::string& prefix);
 
 // One period of one member.
 struct HistoryPoint {

@@ -205,7 +205,7 @@ HighestRating HighestOf(const std::vector<HistoryPoint>& points) {
 }
 
 std::string MemberPage(const WebList& list, const ListRow& row,
-                       const MemberHistory& history) {
+                       const MemberHistory& history, const MemberGames& games) {
   std::string out;
   size_t points = row.history >= 0 ? history.PointsOf(row.history).size() : 0;
   out.reserve(6144 + points * 300 + row.games.size() * 300);
@@ -217,6 +217,7 @@ std::string MemberPage(const WebList& list, const ListRow& row,
   AppendPageStart(out, list, row.name, subtitle, "../");
   AppendFacts(out, list, row, history);
   if (row.history >= 0) AppendHistory(out, row, history);
+  games.Append(out, row);
   if (row.member != nullptr) AppendGames(out, list, row);
   AppendPageEnd(out, "<a href=\"../index.html\">Back to the rating list</a>");
   return out;

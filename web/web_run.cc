@@ -9,8 +9,11 @@
 #include "master/gip_table.h"
 #include "master/master_file.h"
 #include "master/member_order.h"
+#include "web/game_record.h"
+#include "web/games_csv.h"
 #include "web/index_page.h"
 #include "web/list_files.h"
+#include "web/member_games.h"
 #include "web/member_history.h"
 #include "web/member_page.h"
 #include "web/page_style.h"
@@ -101,9 +104,19 @@ bool LoadPublished(Console& console, const MasterOfPeriod& file,
   return true;
 }
 
+// The games of every ledger of the folder. A ledger, or a line of one, that
+// does not read is left out with a warning.
+void LoadGames(Console& console, const MemberHistory& history,
+               GameRecord& record) {
+  std::vector<std::string> warnings;
+  LoadGameRecord(FindLedgerFiles("."), history, record, &warnings);
+  for (const std::string& warning : warnings) ShowWarning(console, warning);
+}
+
 // Writes every file of Web/ into the folder; false with the failing name.
 bool WriteFiles(const WebList& list, const MemberHistory& history,
-                WebFolder& folder, std::string* failed) {
+                const GameRecord& record, WebFolder& folder,
+                std::string* failed) {
   auto add = [&](const std::string& name, std::string_view bytes) {
     if (folder.AddFile(name, bytes)) return true;
     *failed = std::string(kWebFolderName) + "/" + name;
@@ -121,21 +134,28 @@ bool WriteFiles(const WebList& list, const MemberHistory& history,
     *failed = std::string(kWebFolderName) + "/history.csv";
     return false;
   }
+  if (!folder.AddFileInPieces("games.csv", [&](const auto& write) {
+        WriteGamesCsv(record, history, kHistoryPiece, write);
+      })) {
+    *failed = std::string(kWebFolderName) + "/games.csv";
+    return false;
+  }
   if (!folder.AddFolder(kMembersFolder)) {
     *failed = std::string(kWebFolderName) + "/" + kMembersFolder;
     return false;
   }
+  const MemberGames games(record, list, history);
   for (const std::vector<ListRow>* rows : {&list.rows, &list.departed}) {
     for (const ListRow& row : *rows) {
       std::string name = std::string(kMembersFolder) + "/" + row.page + ".html";
-      if (!add(name, MemberPage(list, row, history))) return false;
+      if (!add(name, MemberPage(list, row, history, games))) return false;
     }
   }
   return true;
 }
 
 bool Publish(Console& console, const WebList& list,
-             const MemberHistory& history) {
+             const MemberHistory& history, const GameRecord& record) {
   WebFolder folder;
   std::string refusal;
   if (!folder.FindPlace(&refusal)) {
@@ -152,7 +172,7 @@ bool Publish(Console& console, const WebList& list,
     return false;
   }
   std::string failed;
-  if (!WriteFiles(list, history, folder, &failed)) {
+  if (!WriteFiles(list, history, record, folder, &failed)) {
     ShowError(console, "Could not write " + failed + "\r Web/ left as it was");
     return false;
   }
@@ -190,6 +210,8 @@ bool PublishNewest(Console& console) {
   }
   MemberHistory history;
   LoadHistory(console, files, members, history);
+  GameRecord record;
+  LoadGames(console, history, record);
   WebList list = MakeWebList(newest.period, members, gips, history);
   if (!list.has_previous && newest.period > 1) {
     ShowWarning(console, "No Master of " + PeriodTitle(newest.period - 1) +
@@ -198,7 +220,7 @@ bool PublishNewest(Console& console) {
   list.pool_name = PageText(settings.pool_name);
   DateTime today = Today();
   list.published = LongDate(today.year, today.month, today.day);
-  if (!Publish(console, list, history)) return false;
+  if (!Publish(console, list, history, record)) return false;
   console.EndLine();
   console.PrintLine(
       " Web/index.html written: " + Counted(list.rows.size(), "member") + ", " +

@@ -42,7 +42,12 @@ void ReadPeriodBatches(Console& console, RunState& run, BatchState& batch,
         batch.batch_error = "Could not open " + file_name;
       return;
     }
+    const size_t rated_before = transactions ? transactions->size() : 0;
     CheckBatch(console, tables, lines, file_name, last);
+    if (transactions) {
+      for (size_t k = rated_before; k < transactions->size(); ++k)
+        (*transactions)[k].batch = static_cast<uint8_t>(i);
+    }
     if (!batch.batch_error.empty() || last) return;
   }
 }

@@ -29,6 +29,7 @@ struct RatedGame {
   GamePlayer first;   // the member of the transaction's first line, White
   GamePlayer second;  // Black
   int16_t sequence = 0;  // set by the preparation of the published report
+  uint8_t batch = 0;     // the number of the batch file the game came in
   std::string section;
   uint8_t result = 0;  // 1 first won, 2 draw, 3 second won
   bool forfeit = false;

@@ -59,14 +59,17 @@ TEST(ProgramHelpTest, NamesTheFolderAndTheFilesOfEachProgram) {
   } cases[] = {
       {"ZRKMain",
        {"ZRKCtrl.txt", "ZRKCtrl.bak", "ZRKMnnnn.txt", "ZRKGnnnn.txt",
-        "MMMbb.txt", "Hdrs", "ZRKWork1.txt", "RptMMMbb.txt", "RptRate.txt"}},
+        "MMMbb.txt", "Hdrs", "ZRKWork1.txt", "RptMMMbb.txt", "RptRate.txt",
+        "ZRKRnnnn.txt"}},
       {"ZRKPrep",
        {"ZRKParm.txt", "ZRKCtrl.txt", "ZRKMnnnn.txt", "ZRKLearn.txt",
         "~QTWTEMP.TMP", "MMMbb.txt"}},
       {"ZRKUtil",
        {"ZRKCtrl.txt", "ZRKMnnnn.txt", "MCpynnnn.txt", "ZRKList.txt",
         "MMMbb.BAK", "MMM01.txt"}},
-      {"ZRKWeb", {"ZRKMnnnn.txt", "ZRKGnnnn.txt", "Web", "list.csv"}},
+      {"ZRKWeb",
+       {"ZRKMnnnn.txt", "ZRKRnnnn.txt", "ZRKGnnnn.txt", "Web", "list.csv",
+        "games.csv"}},
   };
   for (const auto& c : cases) {
     std::string help = ProgramHelp(c.program);

@@ -37,6 +37,37 @@ TEST_F(FilesTest, ReadsLfAndCrLfLinesWithMaximum) {
   EXPECT_EQ("", reader.ReadLine(255));
 }
 
+// A line longer than the maximum loses what lies beyond it, and a UTF-8
+// character across the maximum goes whole; a Windows-1252 byte is one
+// character, and ASCII is cut byte for byte.
+TEST_F(FilesTest, ALongLineIsCutBeforeACharacterAcrossTheMaximum) {
+  const std::string a253(253, 'a');
+  const std::string grave = "\xCC\x80";  // a combining accent, two bytes
+  std::string accents;
+  for (int k = 0; k < 130; ++k) accents += grave;
+  const struct {
+    std::string line;
+    size_t max;
+    std::string read;
+  } cases[] = {
+      {a253 + "bcd", 255, a253 + "bc"},
+      {a253 + "b\xC3\xBC", 255, a253 + "b"},
+      {a253 + "\xC3\xBC", 255, a253 + "\xC3\xBC"},
+      {a253 + "\xE2\x82\xAC", 255, a253},
+      {a253 + "b\xFC\xFC", 255, a253 + "b\xFC"},
+      {"ab" + accents, 255, "ab" + accents.substr(0, 252)},
+      {"ABCDEFGH\xF0\x9F\x98\x80", 10, "ABCDEFGH"},
+      {"ABCDEFGH\xF0\x9F\x98\x80", 12, "ABCDEFGH\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    dir_.Write("long.txt", c.line + "\r\nnext\r\n");
+    LineReader reader;
+    ASSERT_TRUE(reader.Open("long.txt"));
+    EXPECT_EQ(c.read, reader.ReadLine(c.max)) << c.line;
+    EXPECT_EQ("next", reader.ReadLineView(c.max)) << c.line;
+  }
+}
+
 TEST_F(FilesTest, EmptyFileAndFolderAndMissing) {
   dir_.Write("e.txt", "");
   LineReader reader;

@@ -149,6 +149,45 @@ TEST(PadToTest, CutsAndPads) {
   EXPECT_EQ(255u, text.size());
 }
 
+// The byte cuts of stored fields keep whole characters: a UTF-8 character
+// across the end of the field is left out, a Windows-1252 byte is one
+// character, and ASCII is cut byte for byte.
+TEST(FieldCutTest, ColumnsSliceAndPadToKeepWholeCharacters) {
+  static const struct {
+    const char* text;
+    int first, last;
+    const char* cut;
+  } cases[] = {
+      {"abcdef", 2, 4, "bcd"},
+      {"ab\xC3\xBC", 1, 3, "ab"},                // ü across the end
+      {"ab\xC3\xBC", 1, 4, "ab\xC3\xBC"},        // ü whole
+      {"M\xC3\xBCnster", 1, 2, "M"},             // a name cut in ü
+      {"ab\xE2\x82\xAC", 2, 4, "b"},             // a euro sign across the end
+      {"ab\xE9xy", 1, 3, "ab\xE9"},              // Windows-1252 e acute
+      {"ab\xC3\xBC", 3, 3, ""},                  // nothing whole fits
+      {"a\xCC\x80\xCC\x80", 1, 4, "a\xCC\x80"},  // combining accents
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.cut, Columns(c.text, c.first, c.last)) << c.text;
+    EXPECT_EQ(c.cut, Slice(c.text, c.first, c.last)) << c.text;
+    EXPECT_EQ(TrimRightCopy(c.cut), TrimmedColumns(c.text, c.first, c.last))
+        << c.text;
+    if (c.first == 1) {
+      std::string padded = c.text;
+      PadTo(padded, c.last);
+      EXPECT_EQ(c.cut + std::string(static_cast<size_t>(c.last) -
+                                        std::string(c.cut).size(),
+                                    ' '),
+                padded)
+          << c.text;
+    }
+  }
+  // A plain text is cut to 255 bytes of whole characters before it is put.
+  std::string line(300, ' ');
+  PutPlainText(std::string(254, 'a') + "\xC3\xBC", 1, 300, line);
+  EXPECT_EQ(std::string(254, 'a') + std::string(46, ' '), line);
+}
+
 TEST(PlainTextTest, StdPStrAndSlice) {
   std::string text = "\t Smith ,\t John  ";
   StdPStr(text);

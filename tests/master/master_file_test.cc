@@ -122,6 +122,30 @@ TEST_F(MasterFileTest, AnIdCutToElevenBytesKeepsWholeCharacters) {
   EXPECT_EQ("ABCDEFGHIJ", table_.At(1).id);
 }
 
+// A hand-edited line whose text runs on past a field's last column: the
+// field keeps the whole characters within its columns, never a lone lead
+// byte, and a provisional line with a character across column 95 still
+// has its provisional fields.
+TEST_F(MasterFileTest, FieldsOfAHandEditedLineKeepWholeCharacters) {
+  const std::string a44(44, 'A');
+  const struct {
+    std::string line;
+    std::string name;
+    int net;
+  } cases[] = {
+      {Put(kRegular, 41, a44 + "\xC3\x9CX"), a44, 0},
+      {Put(kRegular, 41, a44 + "\xDCX"), a44 + "\xDC", 0},
+      {Put(kRegular, 41, a44 + "\xE1\xBA\xA0"), a44, 0},
+      {Put(kProvisional, 95, "\xC3\xA9"), "JONES, MARY", 0},
+      {Put(kProvisional, 96, "\xC3\xA9"), "JONES, MARY", -7},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Load({c.line})) << c.line << ": " << run_.error;
+    EXPECT_EQ(c.name, table_.At(1).name) << c.line;
+    EXPECT_EQ(c.net, table_.At(1).net_score) << c.line;
+  }
+}
+
 TEST_F(MasterFileTest, BadRecordsNameTheirReason) {
   const std::string blanks(12, ' ');
   static const std::string kNoSum = "provisional rating sum field invalid";

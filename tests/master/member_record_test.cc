@@ -68,6 +68,9 @@ TEST(ShortNameTest, FitsTheNameIntoTheColumn) {
       // ... but not one that closes within the column, nor one that starts
       // in the first half of it.
       {"SMITH, J (JR) ABCDEFGHIJ", 20, true, "SMITH, J (JR) ABCDEF"},
+      // A name that fits as shown keeps its remark, accented letters and
+      // all: 17 characters in 19 bytes.
+      {"MÜLLER, JÜRGEN (X", 17, true, "MÜLLER, JÜRGEN (X"},
       {"AB (CDEFGHIJKLMNOPQRSTUVWXYZ", 20, true, "AB (CDEFGHIJKLMNOPQR"},
       {"SMITH (A) (BCDEFGHIJKLMNOP", 20, true, "SMITH (A) (BCDEFGHIJ"},
       // The cut backs off to the last capital letter.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "prep/editor.h"
+#include "transactions/working_folder.h"
 
 namespace zrk {
 namespace {
@@ -39,6 +40,52 @@ TEST(EditBatchNameTest, AnswersTypedUnderTheName) {
   }
 }
 
+// A letter beyond ASCII takes one column, however many bytes it has: the
+// answer replaces the name column for column as the officer sees them, and
+// the name is cut to 63 bytes of whole characters.
+TEST(EditBatchNameTest, AnswersCountShownColumns) {
+  const std::string a_umlaut = "M\xC3\x84R05.txt";  // MÄR05.txt
+  const struct {
+    std::string name, answer, result;
+  } cases[] = {
+      {a_umlaut, "    6", "M\xC3\x84R06.txt"},
+      {a_umlaut, " A", "MAR05.txt"},
+      {a_umlaut, "   *", "M\xC3\x84R"},
+      {a_umlaut, "         .bak", a_umlaut + ".bak"},
+      {"MAR05.txt", "\xC3\x89",
+       "\xC3\x89"
+       "AR05.txt"},
+      {"MAR05.txt", " \xC3\x89\xC3\x89",
+       "M\xC3\x89\xC3\x89"
+       "05.txt"},
+      {"MAR05.txt", "\xE9",
+       "\xE9"
+       "AR05.txt"},  // Windows-1252
+      {std::string(62, 'a'), std::string(62, ' ') + "\xC3\xBC",
+       std::string(62, 'a')},
+      {std::string(62, 'a'), std::string(62, ' ') + "\xFC",
+       std::string(62, 'a') + "\xFC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.result, EditBatchName(c.name, c.answer))
+        << ::testing::PrintToString(c.name) << " / "
+        << ::testing::PrintToString(c.answer);
+  }
+}
+
+TEST(PutBatchFileInPlaceTest, BlanksUnderEveryShownColumnConfirm) {
+  InWorkingFolder folder;
+  folder.dir.Write(kWorkFileName, "new batch\r\n");
+  folder.dir.Write("M\xC3\x84R05.txt", "old batch\r\n");
+  PrepSettings settings;
+  settings.batch_file = "M\xC3\x84R05.txt";
+  ScriptedConsole console;
+  console.AddAnswers(std::string(9, ' ') + "\nn\n");  // nine columns shown
+  ASSERT_NO_THROW(PutBatchFileInPlace(console, settings));
+  EXPECT_EQ("new batch\r\n", folder.dir.Read("M\xC3\x84R05.txt"));
+  EXPECT_FALSE(folder.dir.Exists(kWorkFileName));
+}
+
 TEST(EditorTest, CommandLineSplitAtBlanks) {
   EXPECT_EQ((std::vector<std::string>{"vi", "-n", "MAR05.txt"}),
             EditorArguments("vi  -n", "MAR05.txt"));
@@ -46,6 +93,9 @@ TEST(EditorTest, CommandLineSplitAtBlanks) {
   std::vector<std::string> cut =
       EditorArguments(std::string(60, 'e'), "MAR05.txt");
   EXPECT_EQ((std::vector<std::string>{std::string(60, 'e'), "MA"}), cut);
+  // ... to 63 bytes of whole characters.
+  EXPECT_EQ((std::vector<std::string>{std::string(60, 'e'), "M"}),
+            EditorArguments(std::string(60, 'e'), "M\xC3\x84R05.txt"));
 #ifdef _WIN32
   EXPECT_TRUE(StartEditor("cmd /c rem", "MAR05.txt"));
 #else

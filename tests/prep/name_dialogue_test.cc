@@ -48,6 +48,14 @@ PrepWorkspace MembersNamed(std::initializer_list<const char*> names) {
   return members;
 }
 
+TEST(DialogueTest, AMemberIsShownWithWholeCharactersOfTheNameColumns) {
+  // A hand-edited name running on past column 85 with a two-byte letter
+  // starting there: the letter stays out, no half of it is shown.
+  const std::string name(44, 'A');
+  EXPECT_EQ("  1234,5    " + name, Display("  1234,5", name + "\xC3\x9CXYZ"));
+  EXPECT_EQ("  1234,5    A\xC3\x9C", Display("  1234,5", "A\xC3\x9C   "));
+}
+
 TEST(DialogueTest, ShowsTheCandidatesUnderTheirNumbers) {
   ScratchDir dir;
   LearnTable learn(dir.PathOf("ZRKLearn.txt"));
@@ -197,6 +205,34 @@ TEST(DialogueTest, WhateverIsTypedUnderTheRulerNoCharacterIsSplit) {
     std::string value;  // an empty ID is not learned
     EXPECT_EQ(!c.learned.empty(), learn.Lookup("T BROWN", &value)) << shown;
     EXPECT_EQ(c.learned, value) << shown;
+  }
+}
+
+// A candidate picked by its number gives the 12 ID columns of its display
+// text, whole characters only, whether the Master's ID columns end in a
+// character that runs on into the blank after them or the text does.
+TEST(DialogueTest, APickedCandidatesIdKeepsWholeCharacters) {
+  const struct {
+    std::string display, id;
+  } cases[] = {
+      {Display("  1234,5", "Smith, John"), "  1234,5    "},
+      {Display("  1234,567\xC3\xA9", "Smith, John"), "  1234,567  "},
+      {Display("  1234,56\xC3\xA9", "Smith, John"), "  1234,56\xC3\xA9 "},
+      {"  1234,5678\xC3\xA9Smith, John", "  1234,5678"},
+      {"  1234,5678\xE9Smith, John", "  1234,5678\xE9"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    LearnTable learn(dir.PathOf("ZRKLearn.txt"));
+    ScriptedConsole console;
+    console.AddAnswer("1");
+    CandidateList list;
+    list.match_class = 3;
+    list.candidates = {c.display};
+    list.found = 1;
+    Player player{"Smith J", ""};
+    AskForPlayer(console, learn, list, player);
+    EXPECT_EQ(c.id, player.id) << ::testing::PrintToString(c.display);
   }
 }
 

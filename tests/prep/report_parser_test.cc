@@ -3,39 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "common/fatal.h"
-#include "support/scratch_dir.h"
+#include "prep/report_reading.h"
 
 namespace zrk {
 namespace {
 
-using testing::ScratchDir;
-
-struct Parsed {
-  PrepError error;
-  PrepWorkspace workspace;
-};
-
-Parsed Parse(const std::string& report) {
-  ScratchDir dir;
-  dir.Write("report.txt", report);
-  PrepSettings settings;
-  settings.report_file = dir.PathOf("report.txt");
-  Parsed parsed;
-  ReadReportFile(parsed.error, settings, parsed.workspace);
-  return parsed;
-}
-
-// Stored lines with the separator mark shown as "|".
-std::string Shown(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::string line : lines) {
-    for (char& c : line) {
-      if (c == kSeparatorMark) c = '|';
-    }
-    text += "[" + line + "]";
-  }
-  return text;
-}
+using testing::Parse;
+using testing::Parsed;
+using testing::Shown;
 
 TEST(ReportParserTest, GroupsOfThreeStoredLines) {
   static const struct {

@@ -3,7 +3,9 @@
 #include "common/console.h"
 #include "prep/batch_name.h"
 #include "prep/parameter_file.h"
+#include "prep/prep_settings.h"
 #include "support/scratch_dir.h"
+#include "transactions/working_folder.h"
 
 namespace zrk {
 namespace {
@@ -53,6 +55,43 @@ TEST(ParameterFileTest, BadFiles) {
   ScratchDir dir;
   ParameterItems items;
   EXPECT_FALSE(ReadParameterFile(dir.PathOf("ZRKParm.txt"), &items));
+}
+
+// A file name or editor command is cut to 63 bytes of whole characters,
+// whether read from the parameter file or typed as the batch file's name.
+TEST(SettingTextTest, CutTo63BytesOfWholeCharacters) {
+  const std::string a62(62, 'a');
+  const struct {
+    std::string text, setting;
+  } cases[] = {
+      {a62 + "bc", a62 + "b"},
+      {a62 + "\xC3\xBC", a62},
+      {a62 + "\xFC"
+             "c",
+       a62 + "\xFC"},
+      {"a" + a62, "a" + a62},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    std::vector<std::string> lines = ParameterLines("o", "o", c.text);
+    lines[7] = c.text;
+    dir.WriteLines("ZRKParm.txt", lines);
+    ParameterItems items;
+    ASSERT_TRUE(ReadParameterFile(dir.PathOf("ZRKParm.txt"), &items));
+    EXPECT_EQ(c.setting, items.report_file) << c.text;
+    EXPECT_EQ(c.setting, items.editor_command) << c.text;
+
+    InWorkingFolder folder;
+    ASSERT_TRUE(WriteDefaultParameterFile(kParameterFileName));
+    ScriptedConsole console;
+    console.AddAnswer(c.text);
+    PrepError error;
+    PrepSettings settings;
+    PrepWorkspace workspace;
+    SettleSettings(console, error, settings, workspace);
+    EXPECT_EQ("", error.message);
+    EXPECT_EQ(c.setting, settings.batch_file) << c.text;
+  }
 }
 
 TEST(ParameterFileTest, TheDefaultFileReadsBack) {

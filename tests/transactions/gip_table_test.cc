@@ -221,6 +221,32 @@ TEST_F(GipFileTest, BadLinesStopTheLoadWithTheirMessages) {
   }
 }
 
+TEST_F(GipFileTest, TheSectionCodeKeepsWholeCharactersOfItsThreeBytes) {
+  // Columns 29 to 32 are read, blanks at the end go, three bytes are kept.
+  static const struct {
+    const char* columns_29_to_36;
+    const char* section;
+  } cases[] = {
+      {"AB X0011", "AB "},
+      {"ABCD0011", "ABC"},
+      {"A\xC3\xBC 0011", "A\xC3\xBC"},
+      {"AB\xC3\xBC"
+       "0011",
+       "AB"},
+      {"AB\xE2\x82\xAC"
+       "011",
+       "AB"},
+      {"AB\xFC 0011", "AB\xFC"},
+  };
+  for (const auto& c : cases) {
+    dir.Write(
+        "ZRKG0012.txt",
+        CrLf({GipLine(kA, kC, std::string("W B ") + c.columns_29_to_36)}));
+    ASSERT_TRUE(LoadGipFile(members, gips, run)) << run.error;
+    EXPECT_EQ(c.section, gips[0].section) << c.columns_29_to_36;
+  }
+}
+
 TEST_F(GipFileTest, AStrayCharacterInColumnTwelveLeavesTheIdFindable) {
   // The loader reads an ID from 12 columns and keeps 11: the blanks the cut
   // leaves at the end are not part of the ID.

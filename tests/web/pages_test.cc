@@ -40,13 +40,17 @@ class PagesTest : public ::testing::Test {
     list_ = MakeWebList(5, now_, gips, history_);
   }
   MemberTable now_;
+  // The rated games of no ledger.
+  MemberGames Games() const { return MemberGames(record_, list_, history_); }
+
   MemberHistory history_;
   WebList list_;
+  GameRecord record_;
 };
 
 TEST_F(PagesTest, MemberPageHasOneChartPointPerPeriodProvisionalMarkedApart) {
   ASSERT_EQ("2000,2", list_.rows[0].id);
-  std::string page = MemberPage(list_, list_.rows[0], history_);
+  std::string page = MemberPage(list_, list_.rows[0], history_, Games());
   EXPECT_EQ(4, Count(page, "<circle class=\"pt"));
   EXPECT_EQ(2, Count(page, "<circle class=\"pt prov\""));
   // The line breaks where the member was away: two pieces.
@@ -64,7 +68,7 @@ TEST_F(PagesTest, NamesFromTheMasterNeverBecomeMarkup) {
   std::string index = IndexPage(list_);
   EXPECT_EQ(std::string::npos, index.find("<B>"));
   EXPECT_NE(std::string::npos, index.find("&lt;B&gt;&amp;&quot;X&quot;"));
-  std::string page = MemberPage(list_, list_.rows[1], history_);
+  std::string page = MemberPage(list_, list_.rows[1], history_, Games());
   EXPECT_NE(std::string::npos,
             page.find("<title>&lt;B&gt;&amp;&quot;X&quot; &ndash; "));
   // The remark after " [" is the officer's, never published.
@@ -101,7 +105,7 @@ TEST_F(PagesTest, EveryPageNamesThePoolAndTheDayInAMembersWords) {
   list_.pool_name = "Pool <North>";
   list_.published = "January 3, 2027";
   for (const std::string& page :
-       {IndexPage(list_), MemberPage(list_, list_.rows[0], history_)}) {
+       {IndexPage(list_), MemberPage(list_, list_.rows[0], history_, Games())}) {
     EXPECT_NE(
         std::string::npos,
         page.find("<p class=\"pool\" dir=\"auto\">Pool &lt;North&gt;</p>"));
@@ -116,7 +120,7 @@ TEST_F(PagesTest, EveryPageNamesThePoolAndTheDayInAMembersWords) {
 // The highest rating of the history with its month, the band letter
 // explained, the place among the kind; a member who left has a page too.
 TEST_F(PagesTest, MemberFactsAndThePageOfAMemberWhoLeft) {
-  std::string page = MemberPage(list_, list_.rows[0], history_);
+  std::string page = MemberPage(list_, list_.rows[0], history_, Games());
   EXPECT_NE(std::string::npos,
             page.find("<dt>Highest rating</dt><dd>1505 <span class=\"note\">in "
                       "May 1995</span>"));
@@ -135,7 +139,8 @@ TEST_F(PagesTest, MemberFactsAndThePageOfAMemberWhoLeft) {
   history.AddPeriod(5, now_);
   WebList list = MakeWebList(5, now_, {}, history);
   ASSERT_EQ(1u, list.departed.size());
-  std::string left = MemberPage(list, list.departed[0], history);
+  std::string left = MemberPage(list, list.departed[0], history,
+                                MemberGames(record_, list, history));
   EXPECT_NE(std::string::npos,
             left.find("<dt>Left the list</dt><dd>last in April 1995</dd>"));
   EXPECT_EQ(1, Count(left, "<circle class=\"pt"));

@@ -8,6 +8,9 @@
 // examples/pool, each line typed when the program waits for it; every
 // screen block must appear, in its order, on the screen of the keys before
 // it, and every program must take all of its keys and end with status 0.
+// Before a keys block a step may change a line of a file, as the officer
+// does in an editor: a ```diff block names the file ("--- NAME") and gives
+// the line as it stands ("-") and as it becomes ("+").
 // ZRK_SHOW_SCREENS=1 prints each screen, to write a new step from.
 #include <gtest/gtest.h>
 
@@ -24,9 +27,17 @@
 namespace zrk::testing {
 namespace {
 
+// A line of a file that the officer changes before a program runs.
+struct Edit {
+  std::string file;
+  std::string from;
+  std::string to;
+};
+
 // One program started and answered: a keys block and the screen blocks
-// that follow it.
+// that follow it, and the changes made to files before it.
 struct ProgramRun {
+  std::vector<Edit> edits;
   std::string program;
   std::vector<std::string> lines;  // typed, each followed by Enter
   std::vector<std::vector<std::string>> screens;
@@ -36,6 +47,7 @@ struct Step {
   std::string title;
   std::vector<ProgramRun> runs;
   std::vector<std::string> faults;  // blocks that could not be read
+  std::vector<Edit> pending;        // changes that wait for the next keys
 };
 
 std::string ReadReadme() {
@@ -118,6 +130,44 @@ void ReadKeys(const std::string& line, ProgramRun& run, std::string& typing,
   }
 }
 
+// The changes of a ```diff block: "--- NAME" names the file, each "-" line
+// is followed by its "+" line.
+void ReadEdits(const std::vector<std::string>& block, Step& step) {
+  std::string file;
+  for (size_t k = 0; k < block.size(); ++k) {
+    const std::string& line = block[k];
+    if (line.rfind("--- ", 0) == 0) {
+      file = TrimRight(line.substr(4));
+    } else if (line.rfind("+++ ", 0) == 0) {
+      continue;
+    } else if (line.rfind("-", 0) == 0 && !file.empty() &&
+               k + 1 < block.size() && block[k + 1].rfind("+", 0) == 0) {
+      step.pending.push_back({file, line.substr(1), block[++k].substr(1)});
+    } else {
+      step.faults.push_back("diff line not understood: " + line);
+    }
+  }
+}
+
+// Changes the first line of the file that reads |edit.from|, keeping its
+// line end; false when there is none.
+bool ApplyEdit(const ScratchDir& pool, const Edit& edit) {
+  std::string text = pool.Read(edit.file);
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    size_t stop = end > at && text[end - 1] == '\r' ? end - 1 : end;
+    if (stop - at == edit.from.size() &&
+        text.compare(at, stop - at, edit.from) == 0) {
+      text.replace(at, stop - at, edit.to);
+      pool.Write(edit.file, text);
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
 std::vector<Step> WalkthroughSteps(const std::string& readme) {
   std::vector<Step> steps;
   bool inside = false;
@@ -130,12 +180,15 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
     }
     if (!inside) continue;
     if (StartsStep(line)) {
-      steps.push_back(Step{line, {}, {}});
+      steps.push_back(Step{line, {}, {}, {}});
       continue;
     }
     size_t indent = Indent(line);
     std::string fence = line.substr(indent);
-    if (steps.empty() || (fence != "```keys" && fence != "```screen")) continue;
+    if (steps.empty() ||
+        (fence != "```keys" && fence != "```screen" && fence != "```diff")) {
+      continue;
+    }
     Step& step = steps.back();
     std::vector<std::string> block;
     for (++i; i < lines.size() && lines[i].substr(Indent(lines[i])) != "```";
@@ -150,13 +203,25 @@ std::vector<Step> WalkthroughSteps(const std::string& readme) {
       }
       continue;
     }
+    if (fence == "```diff") {
+      ReadEdits(block, step);
+      continue;
+    }
     ProgramRun& run = step.runs.emplace_back();
+    run.edits = std::move(step.pending);
+    step.pending.clear();
     std::string typing;
     for (const std::string& keys : block) {
       ReadKeys(keys, run, typing, step.faults);
     }
     if (!typing.empty()) {
       step.faults.push_back("typed without Enter at the end: " + typing);
+    }
+  }
+  for (const Step& step : steps) {
+    if (!step.pending.empty()) {
+      ADD_FAILURE() << step.title
+                    << "\na change of a file without keys after it";
     }
   }
   return steps;
@@ -198,6 +263,10 @@ bool ScreenShown(const std::vector<std::string>& screen,
 // one and checks its screen.
 void TypeRun(const std::string& title, const ProgramRun& run,
              const ScratchDir& pool, bool show) {
+  for (const Edit& edit : run.edits) {
+    EXPECT_TRUE(ApplyEdit(pool, edit))
+        << title << "\nno line \"" << edit.from << "\" in " << edit.file;
+  }
   HeldProgram program(run.program, pool.path());
   size_t typed = 0;
   while (typed < run.lines.size() && program.WaitForInput()) {

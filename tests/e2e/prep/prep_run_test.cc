@@ -126,6 +126,89 @@ TEST_F(PrepRunTest, LearnedExactMatchedAndAskedPlayers) {
   EXPECT_EQ(out.size(), out.rfind(" Done. Press enter... ") + 22);
 }
 
+// PGN games as servers export them, among free-format reports: the batch,
+// the learn file and the console are those of the same games typed by hand.
+TEST_F(PrepRunTest, PgnGamesGiveTheBatchOfTheSameGamesTypedByHand) {
+  const std::string pgn_and_free =
+      // A byte-order mark, CR LF line ends, comments, variations and NAGs.
+      "\xEF\xBB\xBF[Event \"Open 95\"]\r\n[Site \"ZRK server\"]\r\n"
+      "[Date \"2026.11.02\"]\r\n[Round \"1\"]\r\n[White \"Smith, John\"]\r\n"
+      "[Black \"Jones, Karen\"]\r\n[Result \"1-0\"]\r\n\r\n"
+      "1. e4 {the best by test} e5 $1 (1... c5 2. Nf3 (2. c3 d5) d6)\r\n"
+      "2. Nf3 Nc6!? {a [ and 0-1 in a comment} 1-0\r\n\r\n"
+      "Van Der Berg - J. Brown\r\nclub\r\n1/2-1/2\r\n\r\n"
+      // A game begun, its names in Windows-1252.
+      "; from the club's server\r\n[Event \"Club\"]\r\n"
+      "[White \"M\xFCller, J\xFCrgen\"]\r\n[Black \"Smith, John\"]\r\n"
+      "[Result \"*\"]\r\n\r\n*\r\n"
+      "Nobody Known - Smith, John\r\nOpen\r\n0-1\r\n"
+      // The Section tag over the Event; the marker gives the result.
+      "[Event \"Casual correspondence game\"]\r\n[Section \"open\"]\r\n"
+      "[White \"Brown, Alan\"]\r\n[Black \"Smith, Jane\"]\r\n\r\n"
+      "1. d4 d5 2. c4 (2. Nf3) 0-1\r\n";
+  const std::string typed =
+      "Smith, John - Jones, Karen\nOpen 95\n1-0\n"
+      "Van Der Berg - J. Brown\nclub\n1/2-1/2\n"
+      "M\xFCller, J\xFCrgen - Smith, John\nClub\n"
+      "Nobody Known - Smith, John\nOpen\n0-1\n"
+      "Brown, Alan - Smith, Jane\nopen\n0-1\n";
+  struct Prepared {
+    ProgramResult result;
+    std::string batch;
+    std::string learned;
+  };
+  auto prepare = [&](const std::string& report) {
+    SetUp();
+    dir_.Remove("DEC04.txt");
+    dir_.WriteLines("ZRKLearn.txt", {"2 [J BROWN] [5555,5]"});
+    dir_.WriteLines("ZRKM0013.txt",
+                    {MasterLine("  1234,5", "SMITH, JOHN"),
+                     MasterLine("  2222,1", "JONES, KAREN"),
+                     MasterLine("  3333,3", "VAN DEN BERG"),
+                     MasterLine("  4444,4", "SMITH, JANE"),
+                     MasterLine("  5555,5", "BROWN, ALAN"),
+                     MasterLine("  6666,6", "M\xC3\x9CLLER, J\xC3\x9CRGEN")});
+    dir_.Write("games.txt", report);
+    ProgramResult result = Run("0\nn\n\n");
+    Prepared run{result, dir_.Read("DEC04.txt"), dir_.Read("ZRKLearn.txt")};
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    return run;
+  };
+  Prepared from_pgn = prepare(pgn_and_free);
+  Prepared by_hand = prepare(typed);
+  EXPECT_EQ(
+      CrLf({"", Padded("O1: 1234,5      1-0      SMITH, JOHN"),
+            Padded("O2: 2222,1      OPE      JONES, KAREN"), "",
+            Padded("O1: 3333,3      1/2      VAN DEN BERG"),
+            Padded("O2: 5555,5      CLU      J. Brown"), "",
+            Padded("O1: 6666,6               M\xC3\x9CLLER, J\xC3\x9CRGEN"),
+            Padded("O2: 1234,5      CLU      Smith, John"), "",
+            Padded("O1: XXXXXXX     0-1      Nobody Known"),
+            Padded("O2: 1234,5      OPE      Smith, John"), "",
+            Padded("O1: 5555,5      0-1      BROWN, ALAN"),
+            Padded("O2: 4444,4      OPE      SMITH, JANE")}),
+      from_pgn.batch);
+  EXPECT_EQ(by_hand.batch, from_pgn.batch);
+  EXPECT_EQ(by_hand.learned, from_pgn.learned);
+  EXPECT_EQ(by_hand.result.out, from_pgn.result.out);
+}
+
+TEST_F(PrepRunTest, ABadPgnGameStopsTheRunBeforeAnythingIsWritten) {
+  dir_.Write("games.txt",
+             "[White \"Smith, John\"]\n[Black \"Jones, Karen\"]\n"
+             "[Result \"1-0\"]\n\n1. e4 1-0\n\n"
+             "[White \"Smith, John\"]\n[Black \"Jones, Karen\"]\n"
+             "[Result \"1-0\"]\n\n1. e4 e5 1-0\n");
+  auto before = dir_.Snapshot();
+  ProgramResult result = Run("");
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(std::string(kBanner) +
+                "\n Error\n Duplicate PGN game (group #2)\n"
+                " Data: Smith, John - Jones, Karen\n\n Done. Press enter... ",
+            result.out);
+  EXPECT_EQ(before, dir_.Snapshot());
+}
+
 TEST_F(PrepRunTest, AnExistingBatchFileIsReplacedOnlyWhenConfirmed) {
   static const struct {
     const char* answers;

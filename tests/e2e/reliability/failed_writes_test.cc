@@ -145,20 +145,37 @@ void CheckFinalRun(const ProgramResult& result, bool killed, Files&,
     EXPECT_TRUE(
         Has(result.out, " Error: Could not create new master: ZRKG0013.txt\n"))
         << context;
+  } else if (!Complete(after, reference, "ZRKR0012.txt")) {
+    EXPECT_TRUE(Has(result.out,
+                    " Error: Could not create new ledger: ZRKR0012.txt\n"))
+        << context;
   } else if (!Complete(after, reference, "RptRate.txt")) {
     EXPECT_TRUE(Has(result.out, "RptRate.txt\n Terminating run\n")) << context;
   }
 }
 
+// The pool of a final run done once already: the ledger of its rated games
+// stands from that run, and the rerun replaces it.
+void RerunPool(const ScratchDir& dir) {
+  WriteMainPool(dir);
+  dir.WriteLines("ZRKR0012.txt",
+                 {"01 C41 3 N   1234,5      1500   1484     24 N   2001,1  "
+                  "    1720   1736     41 N SMITH, JOHN                      "
+                  "             JONES, MARY [77]"});
+}
+
 TEST(FailedWritesTest, AFinalRunCutShortAtAnySizeLosesNothing) {
+  // The ledger is the old one or the complete new one, whatever the size
+  // the run is cut at.
   RunByteLoop({"ZRKMain",
-               [](const ScratchDir& dir) { WriteMainPool(dir); },
+               RerunPool,
                kFinalRun,
                kFinalRun,
-               {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKCtrl.txt", "ZRKCtrl.bak"},
+               {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "ZRKCtrl.txt",
+                "ZRKCtrl.bak"},
                {"RptRate.txt"},
                CheckFinalRun,
-               {"ZRKM0013.txt", "ZRKG0013.txt", "RptRate.txt"}});
+               {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "RptRate.txt"}});
 }
 
 void CheckTransactionRun(const ProgramResult& result, bool killed, Files&,
@@ -282,6 +299,10 @@ TEST(FailedWritesTest, AFileThatCannotBeWrittenIsNamedAndTheRestStays) {
        " Error: Could not create new master: ZRKG0013.txt\n Terminating run"},
       {"ZRKG0013.txt", false, FinalPool, "ZRKMain", kFinalRun,
        " Error: Could not create new master: ZRKG0013.txt\n Terminating run"},
+      {"ZRKR0012.txt", true, FinalPool, "ZRKMain", kFinalRun,
+       " Error: Could not create new ledger: ZRKR0012.txt\n Terminating run"},
+      {"ZRKR0012.txt", false, FinalPool, "ZRKMain", kFinalRun,
+       " Error: Could not create new ledger: ZRKR0012.txt\n Terminating run"},
       {"RptRate.txt", false, FinalPool, "ZRKMain", kFinalRun,
        " Error: Could not write RptRate.txt\n Terminating run"},
       {"RptDEC01.txt", true, FinalPool, "ZRKMain", kTransactionRun,

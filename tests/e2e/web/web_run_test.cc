@@ -85,7 +85,7 @@ TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
   // One page per member of any Master, the member who left marked so with
   // the last list. One chart point per period the member appears in.
   std::map<std::string, std::string> web = WebFiles(dir_);
-  EXPECT_EQ(5 + 6u, web.size());
+  EXPECT_EQ(6 + 6u, web.size());
   EXPECT_NE(std::string::npos,
             dir_.Read("Web/members/5000-5.html")
                 .find("<dt>Left the list</dt><dd>last in October 1995</dd>"));
@@ -106,6 +106,125 @@ TEST_F(WebRunTest, PublishesTheNewestPeriodWithEveryMasterAsHistory) {
     EXPECT_EQ(Count(bytes, "\n"), Count(bytes, "\r\n")) << name;
   }
   EXPECT_TRUE(HiddenEntries(dir_).empty());
+}
+
+// The text of |page| from |from| up to |to|.
+std::string Between(const std::string& page, const std::string& from,
+                    const std::string& to) {
+  size_t start = page.find(from);
+  if (start == std::string::npos) return std::string();
+  return page.substr(start, page.find(to, start) - start);
+}
+
+TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
+  WriteWebLedgers(dir_);
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(std::string::npos, result.out.find("Warning")) << result.out;
+  EXPECT_EQ(
+      "period,batch,section,white_id,white_name,black_id,black_name,result,"
+      "forfeit,white_before,white_after,black_before,black_after\r\n"
+      "10,1,C41,\"1000,1\",\"ADAMS, ANN\",\"2000,2\",\"PROV, PETER\",0-1,N,"
+      "1512,1508,1430,1466\r\n"
+      "10,2,OPN,\"5000,5\",\"LEAVE, LARRY\",\"4000,4\","
+      "\"M\xC3\xBCLLER, J\xC3\x9CRGEN\",0-1,N,1450,1440,0,1360\r\n"
+      "10,2,OPN,\"4000,4\",\"M\xC3\xBCLLER, J\xC3\x9CRGEN\",\"5000,5\","
+      "\"LEAVE, LARRY\",0-1,Y,1360,1350,1440,1450\r\n"
+      "11,1,C41,\"1000,1\",\"ADAMS, ANN\",\"4000,4\","
+      "\"M\xC3\xBCLLER, J\xC3\x9CRGEN\",1-0,N,1508,1520,1350,1336\r\n"
+      "11,1,C41,\"4000,4\",\"M\xC3\xBCLLER, J\xC3\x9CRGEN\",\"1000,1\","
+      "\"ADAMS, ANN\",0-1,N,1336,1322,1520,1530\r\n"
+      "11,3,T7,\"2000,2\",\"PROV, PETER\",\"6000,6\",O'NEIL & <SON>,1/2,N,"
+      "1466,1471,1700,1700\r\n",
+      dir_.Read("Web/games.csv"));
+
+  // ADAMS: November's two games, then October's, then September, of which
+  // the folder has no ledger; each opponent once in the results.
+  std::string adams = dir_.Read("Web/members/1000-1.html");
+  std::string games = Between(adams, "<h2>Rated games</h2>", "</section>");
+  size_t november = games.find(">November 1995</th></tr>");
+  size_t october = games.find(">October 1995</th></tr>");
+  size_t september = games.find(">September 1995</th></tr>");
+  ASSERT_NE(std::string::npos, november) << games;
+  EXPECT_LT(november, october);
+  EXPECT_LT(october, september);
+  EXPECT_NE(
+      std::string::npos,
+      games.find("<tr><td class=\"name\"><a href=\"4000-4.html\">"
+                 "<bdi>M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td>White</td>"
+                 "<td>won</td><td class=\"num\">1350</td>"
+                 "<td class=\"num\">1508</td><td class=\"num\">1520</td>"
+                 "<td class=\"num\"><span class=\"up\">+12</span></td></tr>"));
+  EXPECT_NE(std::string::npos,
+            Between(games, "November 1995", "</tbody>")
+                .find("Total of November 1995</th><td class=\"num\">"
+                      "<span class=\"up\">+22</span>"));
+  EXPECT_NE(std::string::npos, Between(games, "October 1995", "</tbody>")
+                                   .find("<td>White</td><td>lost</td>"));
+  EXPECT_NE(
+      std::string::npos,
+      games.find("September 1995</th></tr>\r\n<tr><td colspan=\"7\" "
+                 "class=\"note\">2 rated games: the games of this month are "
+                 "not on record.</td></tr>"));
+  std::string against =
+      Between(games, "Results against each opponent", "</table>");
+  EXPECT_NE(
+      std::string::npos,
+      against.find("M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td class=\"num\">2"
+                   "</td><td class=\"num\">2</td><td class=\"num\">0</td>"
+                   "<td class=\"num\">0</td></tr>"));
+  EXPECT_EQ(2, Count(against, "<tr><td"));
+
+  // JOIN's first game from no rating: shown as the report shows it, from
+  // 1500; the forfeit marked; LEAVE, who left, linked to his page.
+  std::string join = dir_.Read("Web/members/4000-4.html");
+  EXPECT_NE(
+      std::string::npos,
+      join.find("<tr><td class=\"name\"><a href=\"5000-5.html\"><bdi>LEAVE, "
+                "LARRY</bdi></a></td><td>Black</td>"
+                "<td>won</td><td class=\"num\">1450</td><td class=\"num\">"
+                "1500</td><td class=\"num\">1360</td><td class=\"num\">"
+                "<span class=\"down\">&minus;140</span></td></tr>"));
+  EXPECT_NE(std::string::npos,
+            join.find("<td>White</td><td>lost (forfeit)</td>"));
+  EXPECT_NE(
+      std::string::npos,
+      Between(join, "Results against each opponent", "</table>")
+          .find("LEAVE, LARRY</bdi></a></td><td class=\"num\">2</td><td "
+                      "class=\"num\">1"
+                "</td><td class=\"num\">0</td><td class=\"num\">1</td>"));
+  // IDLE played in no period the folder records.
+  EXPECT_NE(
+      std::string::npos,
+      dir_.Read("Web/members/3000-3.html")
+          .find(
+              "<h2>Rated games</h2>\r\n<p class=\"note\">None on record.</p>"));
+}
+
+TEST_F(WebRunTest, LedgerLinesThatDoNotReadAreLeftOutWithTheirFileAndLine) {
+  WriteWebLedgers(dir_);
+  std::vector<std::string> lines = dir_.ReadLines("ZRKR0011.txt");
+  lines.insert(lines.begin() + 1, "01 C41 1 N short");
+  lines.push_back(LedgerLine(
+      1, "C41", 1, false, {"  7777,7", 1500, 1510, 10, false, "NOBODY, NED"},
+      {"  1000,1", 1530, 1520, 46, false, "ADAMS, ANN"}));
+  dir_.WriteLines("ZRKR0011.txt", lines);
+  dir_.WriteLines("zrkr0005.TXT", {lines[0]});
+  ProgramResult result = RunWeb(dir_);
+  EXPECT_EQ(0, result.status);
+  EXPECT_NE(
+      std::string::npos,
+      result.out.find(
+          "\a\n Warning: zrkr0005.TXT left out of the games: no Master of "
+          "May 1995 was read\n"
+          "\a\n Warning: ZRKR0011.txt: 2 lines left out of the games:\n"
+          " line 2 (too short)\n line 5 (ID 7777,7 is in no Master)\n"))
+      << result.out;
+  EXPECT_NE(std::string::npos, result.out.find("Web/index.html written"));
+  std::string csv = dir_.Read("Web/games.csv");
+  EXPECT_EQ(7, Count(csv, "\r\n"));
+  EXPECT_EQ(std::string::npos, csv.find("7777"));
+  EXPECT_EQ(std::string::npos, csv.find("\n5,"));
 }
 
 TEST_F(WebRunTest, AHistoryMasterThatDoesNotLoadIsLeftOutWithAWarning) {

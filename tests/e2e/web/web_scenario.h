@@ -4,6 +4,8 @@
 #define ZRK_TESTS_E2E_WEB_WEB_SCENARIO_H_
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/text_fields.h"
@@ -57,6 +59,71 @@ inline void WriteWebPool(const ScratchDir& dir) {
   dir.WriteLines("ZRKG0012.txt",
                  {GipLine("  1000,1", "  4000,4", "W B C41 0011"),
                   GipLine("  2000,2", "  6000,6", "B W T7  0010")});
+}
+
+// One player of a ledger line: ID, rating before and after, games count and
+// provisional flag after the game, name.
+struct LedgerSide {
+  std::string id;
+  int before, after, games;
+  bool provisional;
+  std::string name;
+};
+
+// A ledger line in its columns.
+inline std::string LedgerLine(int batch, const std::string& section, int result,
+                              bool forfeit, const LedgerSide& white,
+                              const LedgerSide& black) {
+  std::string line = BlankLine(172);
+  PutZeroNum(batch, 1, 2, line);
+  PutText(section, 4, 3, line);
+  line[7] = static_cast<char>('0' + result);
+  line[9] = forfeit ? 'Y' : 'N';
+  for (auto [side, block, name] :
+       {std::tuple{&white, 12, 82}, std::tuple{&black, 47, 128}}) {
+    PutText(side->id, block, 11, line);
+    for (auto [value, column] : {std::pair{side->before, block + 12},
+                                 std::pair{side->after, block + 19},
+                                 std::pair{side->games, block + 26}}) {
+      std::string text = std::to_string(value);
+      PutText(text, column + 6 - static_cast<int>(text.size()),
+              static_cast<int>(text.size()), line);
+    }
+    line[static_cast<size_t>(block + 32)] = side->provisional ? 'Y' : 'N';
+    PutText(side->name, name, 45, line);
+  }
+  TrimRight(line);
+  return line;
+}
+
+// The ledgers of periods 10 and 11 of the pool of WriteWebPool (none of
+// period 9, in which ADAMS and PROV played too). Period 10: PROV beats
+// ADAMS; JOIN, new, beats LEAVE and then loses to him by forfeit. Period
+// 11: ADAMS beats JOIN twice, PROV and O'NEIL draw.
+inline void WriteWebLedgers(const ScratchDir& dir) {
+  dir.WriteLines(
+      "ZRKR0010.txt",
+      {LedgerLine(1, "C41", 3, false,
+                  {"  1000,1", 1512, 1508, 43, false, "ADAMS, ANN"},
+                  {"  2000,2", 1430, 1466, 19, true, "PROV, PETER"}),
+       LedgerLine(2, "OPN", 3, false,
+                  {"  5000,5", 1450, 1440, 26, false, "LEAVE, LARRY"},
+                  {"  4000,4", 0, 1360, 1, true, "M\xFCLLER, J\xDCRGEN"}),
+       LedgerLine(2, "OPN", 3, true,
+                  {"  4000,4", 1360, 1350, 2, true, "M\xFCLLER, J\xDCRGEN"},
+                  {"  5000,5", 1440, 1450, 27, false, "LEAVE, LARRY"})});
+  dir.WriteLines(
+      "ZRKR0011.txt",
+      {LedgerLine(1, "C41", 1, false,
+                  {"  1000,1", 1508, 1520, 44, false, "ADAMS, ANN"},
+                  {"  4000,4", 1350, 1336, 3, true, "M\xFCLLER, J\xDCRGEN"}),
+       LedgerLine(1, "C41", 3, false,
+                  {"  4000,4", 1336, 1322, 4, true, "M\xFCLLER, J\xDCRGEN"},
+                  {"  1000,1", 1520, 1530, 45, false, "ADAMS, ANN"}),
+       LedgerLine(
+           3, "T7", 2, false,
+           {"  2000,2", 1466, 1471, 20, false, "PROV, PETER"},
+           {"  6000,6", 1700, 1700, 50, false, "O'NEIL & <SON> [61,1]"})});
 }
 
 }  // namespace zrk::testing
