@@ -11,7 +11,8 @@ namespace zrk {
 inline constexpr const char* kPieceFolder = "Hdrs";
 inline constexpr const char* kDatedHeader = "Hdr1.txt";
 
-// The lines of the piece "Hdrs/" + |piece|, each cut at 255 characters. A
+// The lines of the piece "Hdrs/" + |piece|, each cut to the whole
+// characters within 255 bytes. A
 // piece that is missing or cannot be read gives no line (no error); an empty
 // piece gives one empty line; a line break at the very end adds no line.
 std::vector<std::string> PieceLines(const std::string& piece);

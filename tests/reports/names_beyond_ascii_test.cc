@@ -246,6 +246,9 @@ TEST(ShortNameTest, CutsAccentedNamesWhereItCutsTheirAsciiTwins) {
       {"\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\x89MILE", 20},
       {"\xC8\x98TEF\xC4\x82NESCU-M\xC3\x9CLLER, \xC3\xA9mile", 21},
       {"\xC3\x89MILE (\xC3\xA9l\xC3\xA8ve de M\xC3\x9CLLER)", 12},
+      // Fits its column by characters though not by bytes: kept whole, its
+      // open parenthesis included.
+      {"M\xC3\x9CLLER, J\xC3\x9CRGEN (CLUB", 21},
   };
   for (const auto& c : cases) {
     const std::string twin = FoldedLetters(c.name);

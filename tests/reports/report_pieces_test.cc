@@ -75,6 +75,13 @@ TEST_F(ReportPiecesTest, PieceLinesFollowTheCopyRules) {
   dir_.Write("Hdrs/Hdr2.txt", std::string(300, 'y') + "\r\n");
   EXPECT_EQ(std::vector<std::string>{std::string(255, 'y')},
             PieceLines("Hdr2.txt"));
+  // A rule of accented letters, two bytes each: the cut keeps the 127 whole
+  // ones within 255 bytes.
+  std::string rule;
+  for (int k = 0; k < 200; ++k) rule += "\xC3\xA9";
+  dir_.Write("Hdrs/Hdr3.txt", rule + "\r\n");
+  EXPECT_EQ(std::vector<std::string>{rule.substr(0, 254)},
+            PieceLines("Hdr3.txt"));
   EXPECT_TRUE(PieceLines("Hdr4.txt").empty());  // missing: nothing, no error
 }
 

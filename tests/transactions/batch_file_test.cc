@@ -69,6 +69,17 @@ TEST_F(BatchFileTest, MissingBatchFiles) {
   EXPECT_EQ("No valid data in DEC02.txt", batch.batch_error);
 }
 
+TEST_F(BatchFileTest, ALongLineIsCutBeforeACharacterThatWouldNotFit) {
+  // A remark after the name runs past 255 bytes with an accented letter
+  // standing across the cut: the line keeps 254 bytes, never half of it.
+  std::string line = Tx("P0:", "1234,5");
+  line += std::string(253 - line.size(), ' ') + "x\xC3\xA9tude";
+  dir.WriteLines("DEC01.txt", {line});
+  ReadBatches(1, false);
+  ASSERT_EQ(1u, batch.batch_lines.size());
+  EXPECT_EQ(line.substr(0, 254), batch.batch_lines[0]);
+}
+
 TEST_F(BatchFileTest, TheWorkCopyReplacesTheBatchFile) {
   dir.WriteLines("dec01.txt", {"old"});
   batch.batch_lines = {"O0: 1234,5      1-0",
