@@ -167,7 +167,8 @@ bool ReadStandardInputLine(std::string* line, bool* ended);
 // UTF-8.
 class InputLines {
  public:
-  // The next line without its line feed; false at end of input.
+  // The next line without its line feed and a carriage return before it;
+  // false at end of input, and ever after.
   bool Read(std::string* line);
 
  private:
@@ -181,8 +182,8 @@ void SetUpWindow(std::string_view title);
 void SetWindowTitle(std::string_view title);
 void ClearWindow();
 // Shows |text| in the system's modal message window and returns when the
-// user has closed it; false where the system has none to show (a
-// terminal), nothing shown then.
+// user has closed it; false, nothing shown, where the system has none (a
+// terminal) or nobody could close it (output to a pipe or a file).
 bool ShowMessageBox(std::string_view text);
 // The full path of the running program, or "" when it cannot be said.
 std::string RunningProgramPath();
@@ -191,8 +192,9 @@ std::string RunningProgramPath();
 
 // The local time of the system clock, broken down.
 std::tm LocalTimeNow();
-// Starts |words|[0], found on the search path, with the other words as
-// its arguments, without a shell and without waiting for it.
+// Starts |words|[0], found on the search path (on Windows only in the
+// folders of PATH, never the working folder), with the other words as its
+// arguments, without a shell and without waiting for it.
 bool StartProgram(const std::vector<std::string>& words);
 
 // --- Faults for tests ------------------------------------------------------
