@@ -1,16 +1,18 @@
 // What the Windows build does at the system, run against the programs of
 // either build (scripts/test-windows runs the Windows programs under
 // Wine): the editor started with the batch file and not waited for, a
-// report file named beyond ASCII, a read-only Master in the way, and the
-// folder lock that leaves nothing behind.
+// report file named beyond ASCII, a read-only Master in the way, the exit
+// status 999 kept whole, and the folder lock that leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/program_runner.h"
 #include "support/scratch_dir.h"
@@ -108,6 +110,22 @@ TEST_F(WindowsRunTest, AReadOnlyMasterInTheWayIsNamedAndKept) {
   EXPECT_EQ("the officer's own\r\n", pool_.Read("ZRKM0385.txt"));
   fs::permissions(pool_.PathOf("ZRKM0385.txt"), fs::perms::owner_write,
                   fs::perm_options::add);
+}
+
+// Windows keeps the exit status whole: a failure in an earlier, proofed
+// batch ends with 999, where a POSIX shell sees 231. cmd shows it.
+TEST_F(WindowsRunTest, TheExitStatus999IsKeptWhole) {
+  if (!WindowsPrograms()) GTEST_SKIP() << "a POSIX shell keeps 8 bits";
+  pool_.WriteLines("DEC01.txt", {"O2:   1234,5    1-0      SMITH, JOHN"});
+  pool_.Write("DEC02.txt", Expected("DEC02.txt"));
+  std::vector<std::string> command = testing::ProgramCommand("ZRKMain");
+  std::string program = "Z:" + command.back();  // Wine's drive of /
+  std::replace(program.begin(), program.end(), '/', '\\');
+  pool_.Write("run.bat",
+              "@\"" + program + "\"\r\n@echo status %ERRORLEVEL%\r\n");
+  ProgramResult result = testing::RunCommandIn(
+      {command.front(), "cmd", "/c", "run.bat"}, pool_.path(), " 2\n\n");
+  EXPECT_NE(std::string::npos, result.out.find("status 999\r\n")) << result.out;
 }
 
 // While a program works, the folder's lock is held (on Windows by a lock
