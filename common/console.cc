@@ -1,10 +1,6 @@
 #include "common/console.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <iostream>
 #include <vector>
 
 #include "common/characters.h"
@@ -21,29 +17,12 @@ constexpr int kUnderwriteLength = 31;
 constexpr int kHaltAnswerLength = 5;
 constexpr int kYesNoLength = 3;
 
-// xterm sequences for the window settings: position 0,0; 639 x 415 pixels;
-// a 100 x 100 text area.
-constexpr std::string_view kWindowPosition = "\x1b[3;0;0t";
-constexpr std::string_view kWindowPixels = "\x1b[4;415;639t";
-constexpr std::string_view kWindowText = "\x1b[8;100;100t";
-constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J\x1b[3J";
-
-std::string TitleSequence(std::string_view title) {
-  return "\x1b]0;" + std::string(title) + "\x1b\\";
-}
-
 }  // namespace
 
 Console::Console(std::string program_name)
     : program_name_(std::move(program_name)) {}
 
-void Console::SetUp() {
-  if (!IsTerminal()) return;
-  PutBytes(kWindowPosition);
-  PutBytes(kWindowPixels);
-  PutBytes(kWindowText);
-  PutBytes(TitleSequence(WindowTitle()));
-}
+void Console::SetUp() { SetUpWindow(); }
 
 void Console::Print(std::string_view text) {
   std::string out(text);
@@ -62,15 +41,9 @@ void Console::PrintLine(std::string_view text) {
 
 void Console::Bell() { PutBytes(std::string_view(&kBell, 1)); }
 
-void Console::Clear() {
-  if (IsTerminal()) PutBytes(kClearScreen);
-}
+void Console::Clear() { ClearWindow(); }
 
-void Console::MarkInactive() {
-  if (IsTerminal()) {
-    PutBytes(TitleSequence("(Inactive " + WindowTitle() + ")"));
-  }
-}
+void Console::MarkInactive() { ShowInactiveTitle(); }
 
 void Console::ShowBanner(std::string_view name, std::string_view title,
                          std::string_view second) {
@@ -157,6 +130,7 @@ void Console::ShowMessageWindow(const std::string& message) {
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
+  if (ShowSystemMessage(text)) return;
   std::string rule = "+" + std::string(DisplayWidth(text) + 2, '-') + "+\n";
   // The window is new, never already visible, so it is shown without a
   // beep.
@@ -170,44 +144,37 @@ void Console::ReportEndOfInput() {
 }
 
 RealConsole::RealConsole(std::string program_name)
-    : Console(std::move(program_name)), terminal_(isatty(STDOUT_FILENO) == 1) {}
+    : Console(std::move(program_name)) {}
 
 void RealConsole::PutBytes(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  platform::WriteOutput(bytes);
 }
 
 void RealConsole::PutError(std::string_view bytes) {
-  std::fflush(stdout);
-  std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-  std::fflush(stderr);
+  platform::FlushOutput();
+  platform::WriteError(bytes);
 }
 
 bool RealConsole::GetLine(std::string* line) {
-  std::fflush(stdout);
-  if (ended_) return false;
-  line->clear();
-  int c;
-  bool any = false;
-  while ((c = std::getchar()) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line->push_back(static_cast<char>(c));
-  }
-  if (c == EOF) {
-    ended_ = true;
-    if (!any) return false;
-  }
-  if (!line->empty() && line->back() == '\r') line->pop_back();
-  return true;
+  platform::FlushOutput();
+  return input_.Read(line);
 }
 
-bool RealConsole::IsTerminal() const { return terminal_; }
+void RealConsole::SetUpWindow() { platform::SetUpWindow(WindowTitle()); }
+
+void RealConsole::ShowInactiveTitle() {
+  platform::SetWindowTitle("(Inactive " + WindowTitle() + ")");
+}
+
+void RealConsole::ClearWindow() { platform::ClearWindow(); }
+
+bool RealConsole::ShowSystemMessage(const std::string& text) {
+  return platform::ShowMessageBox(text);
+}
 
 std::string RealConsole::WindowTitle() const {
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (n <= 0) return program_name();
-  return std::string(path, static_cast<size_t>(n));
+  std::string path = platform::RunningProgramPath();
+  return path.empty() ? program_name() : path;
 }
 
 ScriptedConsole::ScriptedConsole(std::string program_name)

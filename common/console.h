@@ -1,16 +1,19 @@
 // The console window of every program: printing lines, asking questions at a
 // prompt, the bell, the banner, the underwrite prompt and the final waits.
 //
-// The real console is standard input and output. Window geometry, title and
-// clearing are xterm control sequences, sent only when output is a terminal.
-// The scripted console serves tests: its answers are given up front and what
-// the program prints is collected.
+// The real console is standard input and output. Window geometry, title,
+// clearing and the message window are the platform's (xterm control
+// sequences on a terminal, the console API and a message box on Windows),
+// and only where output is a console. The scripted console serves tests: its
+// answers are given up front and what the program prints is collected.
 #ifndef ZRK_COMMON_CONSOLE_H_
 #define ZRK_COMMON_CONSOLE_H_
 
 #include <deque>
 #include <string>
 #include <string_view>
+
+#include "common/platform.h"
 
 namespace zrk {
 
@@ -64,8 +67,8 @@ class Console {
   // "Press Enter to Halt...". Returns the exit status: 0 for Enter alone,
   // 999 after the message window for anything typed.
   int RunFatalPath(const std::string& message);
-  // The message window's terminal substitute: a framed box on standard
-  // error, then a wait for Enter.
+  // The message window: the system's own where it has one, otherwise a
+  // framed box on standard error and a wait for Enter.
   void ShowMessageWindow(const std::string& message);
   // Reports end of input on standard error: "<program>: end of input".
   void ReportEndOfInput();
@@ -75,8 +78,14 @@ class Console {
   virtual void PutError(std::string_view bytes) = 0;
   // One line without its line end; false at end of input (sticky).
   virtual bool GetLine(std::string* line) = 0;
-  virtual bool IsTerminal() const = 0;
-  virtual std::string WindowTitle() const = 0;
+  // The console window around the text, where there is one: its settings
+  // and title, the title after an early end, clearing it.
+  virtual void SetUpWindow() {}
+  virtual void ShowInactiveTitle() {}
+  virtual void ClearWindow() {}
+  // Shows the system's modal message window and returns once it is closed;
+  // false where there is none to show.
+  virtual bool ShowSystemMessage(const std::string& /*text*/) { return false; }
 
  private:
   std::string program_name_;
@@ -91,12 +100,16 @@ class RealConsole : public Console {
   void PutBytes(std::string_view bytes) override;
   void PutError(std::string_view bytes) override;
   bool GetLine(std::string* line) override;
-  bool IsTerminal() const override;
-  std::string WindowTitle() const override;
+  void SetUpWindow() override;
+  void ShowInactiveTitle() override;
+  void ClearWindow() override;
+  bool ShowSystemMessage(const std::string& text) override;
 
  private:
-  bool ended_ = false;
-  bool terminal_ = false;
+  // The full path of the running program.
+  std::string WindowTitle() const;
+
+  platform::InputLines input_;
 };
 
 // Answers given up front; everything printed is kept in output().
@@ -115,8 +128,6 @@ class ScriptedConsole : public Console {
   void PutBytes(std::string_view bytes) override;
   void PutError(std::string_view bytes) override;
   bool GetLine(std::string* line) override;
-  bool IsTerminal() const override { return false; }
-  std::string WindowTitle() const override { return program_name(); }
 
  private:
   std::deque<std::string> answers_;

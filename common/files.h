@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/platform.h"
+
 namespace zrk {
 
 // The path to open for |path|: the exact spelling when such an entry exists;
@@ -20,6 +22,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 // True when |path| (or a letter-case variant) names an existing entry that
 // can be opened for reading as a file.
 bool FileExists(const std::string& path);
+
+// The bytes of the file (after ResolveName) as they stand; false when it
+// cannot be read.
+bool ReadFileBytes(const std::string& path, std::string* bytes);
 
 // Reads a whole text file into memory and hands it out line by line. A line
 // ends at a line feed; a carriage return just before it, or at the very end
@@ -93,7 +99,7 @@ class NewFile {
  private:
   std::string target_;
   std::string temp_;
-  int fd_ = -1;
+  platform::WriteHandle file_;
   bool direct_ = false;    // writing straight into a device, not a file
   bool in_place_ = false;  // kExact: written under its own name
   bool failed_ = false;
@@ -119,7 +125,7 @@ class AppendFile {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  platform::WriteHandle file_;
   bool created_ = false;
   bool failed_ = false;
   std::string buffer_;

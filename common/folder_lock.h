@@ -1,8 +1,9 @@
-// One program at a time in a working folder. Every program takes an
-// exclusive advisory lock on the folder itself right after its banner,
-// before it reads any file, and holds it for the rest of its run. No file is
-// created for it, and the lock goes with the process: a program that is
-// killed never leaves the folder locked.
+// One program at a time in a working folder. Every program takes the
+// folder's lock right after its banner, before it reads any file, and holds
+// it for the rest of its run. The lock goes with the process: a program
+// that is killed never leaves the folder locked, and no file of it is left
+// behind (on POSIX it is an advisory lock on the folder itself; on Windows
+// a lock file that the system deletes when the program ends).
 #ifndef ZRK_COMMON_FOLDER_LOCK_H_
 #define ZRK_COMMON_FOLDER_LOCK_H_
 
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "common/console.h"
+#include "common/platform.h"
 
 namespace zrk {
 
@@ -39,7 +41,7 @@ class FolderLock {
   State state() const { return state_; }
 
  private:
-  int fd_ = -1;
+  platform::FolderLockHandle handle_;
   State state_ = State::kUnlocked;
 };
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include "common/platform.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -40,9 +41,7 @@ YearMonth YearMonthOf(int period) {
 }
 
 DateTime Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = platform::LocalTimeNow();
   DateTime d;
   d.year = static_cast<int16_t>(std::clamp(
       local.tm_year + 1900, 0, int{std::numeric_limits<int16_t>::max()}));

@@ -1,11 +1,7 @@
 #include "prep/editor.h"
 
-#include <spawn.h>
-#include <sys/types.h>
-
+#include "common/platform.h"
 #include "prep/prep_records.h"
-
-extern char** environ;
 
 namespace zrk {
 
@@ -25,15 +21,8 @@ std::vector<std::string> EditorArguments(const std::string& editor_command,
 
 bool StartEditor(const std::string& editor_command,
                  const std::string& batch_file) {
-  std::vector<std::string> words = EditorArguments(editor_command, batch_file);
-  if (words.empty()) return false;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid;
   // The editor runs on its own; the run goes on to its end without waiting.
-  return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) ==
-         0;
+  return platform::StartProgram(EditorArguments(editor_command, batch_file));
 }
 
 }  // namespace zrk

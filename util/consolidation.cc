@@ -1,8 +1,5 @@
 #include "util/consolidation.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <vector>
 
 #include "common/fatal.h"
@@ -37,19 +34,6 @@ std::vector<std::string> BatchLines(const std::string& source) {
 std::string MissingLineEnd(const std::string& bytes) {
   if (bytes.empty() || bytes.back() == '\n') return "";
   return bytes.back() == '\r' ? "\n" : "\r\n";
-}
-
-// The bytes of the file as they stand; false when it cannot be read.
-bool ReadBytes(const std::string& path, std::string* bytes) {
-  int fd = ::open(ResolveName(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char chunk[1 << 16];
-  ssize_t n;
-  while ((n = ::read(fd, chunk, sizeof(chunk))) > 0) {
-    bytes->append(chunk, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return n == 0;
 }
 
 // A refusal: nothing has been touched.
@@ -93,7 +77,7 @@ void AppendBatches(const std::vector<std::string>& sources,
                    const std::string& destination) {
   std::string merged;
   // The destination is opened to be written; its trouble is a write error.
-  if (!ReadBytes(destination, &merged)) throw FatalError(kWriteError);
+  if (!ReadFileBytes(destination, &merged)) throw FatalError(kWriteError);
   merged += MissingLineEnd(merged);
   NewFile out;
   if (!out.Create(destination)) throw FatalError(kWriteError);

@@ -1,13 +1,11 @@
 #include "web/member_history.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <map>
 
 #include "common/files.h"
 #include "common/periods.h"
+#include "common/platform.h"
 #include "common/text_fields.h"
 
 namespace zrk {
@@ -28,8 +26,7 @@ int PeriodOf(std::string_view name, std::string_view prefix) {
 // True for a regular file, or a link to one: a folder of a Master's name
 // is no Master.
 bool IsFile(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return platform::TargetAt(path) == platform::EntryKind::kFile;
 }
 
 bool Preferred(const std::string& candidate, const std::string& held,
@@ -47,10 +44,7 @@ std::vector<MasterOfPeriod> FindMasterFiles(const std::string& folder) {
 std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
                                             const std::string& prefix) {
   std::map<int, std::string> by_period;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) return {};
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
+  for (const std::string& name : platform::FolderEntries(folder)) {
     int period = PeriodOf(name, prefix);
     if (period <= 0 || !IsFile(folder + "/" + name)) continue;
     auto [it, added] = by_period.emplace(period, name);
@@ -59,7 +53,6 @@ std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
       it->second = name;
     }
   }
-  closedir(dir);
   std::vector<MasterOfPeriod> files;
   for (auto& [period, name] : by_period) files.push_back({period, name});
   return files;

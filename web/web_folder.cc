@@ -1,61 +1,31 @@
 #include "web/web_folder.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "common/files.h"
+#include "common/platform.h"
 
 namespace zrk {
 
 namespace {
 
-// A fresh folder named from |pattern| ("....XXXXXX"), or "" on failure.
-std::string MakeUniqueFolder(const std::string& pattern) {
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) return std::string();
-  chmod(name.data(), 0755);
-  return name.data();
-}
+using platform::EntryKind;
+using platform::MakeUniqueFolder;
+using platform::RemoveTree;
+using platform::SwapFolders;
 
 bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
+  return platform::EntryAt(path) != EntryKind::kMissing;
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-void RemoveTree(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove_all(path, error);
-}
-
-// Lets the two folders change places in one step, where the system can.
-bool SwapFolders(const std::string& a, const std::string& b) {
-#ifdef RENAME_EXCHANGE
-  return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) ==
-         0;
-#else
-  (void)a;
-  (void)b;
-  return false;
-#endif
+  return platform::EntryAt(path) == EntryKind::kFolder;
 }
 
 // True for ".Web.XXXXXX" and ".Web.old.XXXXXX", the names Begin and
-// Publish give their hidden folders (six characters of mkdtemp).
+// Publish give their hidden folders (six characters of their own).
 bool IsHiddenWebName(const std::string& name) {
   static constexpr std::string_view kPrefixes[] = {".Web.old.", ".Web."};
   std::string_view text = name;
@@ -84,12 +54,11 @@ bool HoldsPagesOrNothing(const std::filesystem::path& folder) {
 
 bool WebFolder::FindPlace(std::string* refusal) {
   std::string web = ResolveName(kWebFolderName);
-  struct stat st;
-  if (lstat(web.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (!platform::IsLink(web)) return true;
   std::error_code error;
   std::string points_to = std::filesystem::read_symlink(web, error).string();
-  char resolved[PATH_MAX];
-  if (realpath(web.c_str(), resolved) == nullptr) {
+  const std::string resolved = platform::RealPathOf(web);
+  if (resolved.empty()) {
     *refusal = web + " is a link to " + points_to +
                ", which does not exist: make that folder or remove the link";
     return false;
@@ -116,7 +85,7 @@ bool WebFolder::FindPlace(std::string* refusal) {
     return false;
   }
   std::string parent = place.parent_path().string();
-  if (access(parent.c_str(), W_OK | X_OK) != 0) {
+  if (!platform::CanWriteInFolder(parent)) {
     *refusal = web + " is a link to " + points_to + ", whose folder " + parent +
                " cannot be written: the new pages are made beside the old";
     return false;
@@ -129,15 +98,11 @@ bool WebFolder::FindPlace(std::string* refusal) {
 
 void WebFolder::RemoveStaleFolders() const {
   for (const std::string& folder : {std::string("."), parent_}) {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) continue;
     std::vector<std::string> stale;
-    while (dirent* entry = readdir(dir)) {
-      std::string name = entry->d_name;
+    for (const std::string& name : platform::FolderEntries(folder)) {
       if (IsHiddenWebName(name) && IsFolder(folder + "/" + name))
         stale.push_back(name);
     }
-    closedir(dir);
     for (const std::string& name : stale) RemoveTree(folder + "/" + name);
     if (folder == parent_) break;
   }
@@ -148,12 +113,12 @@ WebFolder::~WebFolder() {
 }
 
 bool WebFolder::Begin() {
-  temporary_ = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".XXXXXX");
+  temporary_ = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".");
   return !temporary_.empty();
 }
 
 bool WebFolder::AddFolder(const std::string& name) {
-  return mkdir((temporary_ + "/" + name).c_str(), 0755) == 0;
+  return platform::MakeFolder(temporary_ + "/" + name);
 }
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
@@ -195,16 +160,16 @@ bool WebFolder::Publish() {
   // renamed aside, then the new one put in its place.
   std::string aside;
   if (Exists(old)) {
-    aside = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".old.XXXXXX");
+    aside = MakeUniqueFolder(parent_ + "/." + kWebFolderName + ".old.");
     if (aside.empty()) return false;
-    if (::rename(old.c_str(), aside.c_str()) != 0) {
-      ::rmdir(aside.c_str());
+    if (!platform::RenameEntry(old, aside)) {
+      platform::RemoveEmptyFolder(aside);
       return false;
     }
   }
-  const char* target = linked_ ? place_.c_str() : kWebFolderName;
-  if (::rename(temporary_.c_str(), target) != 0) {
-    if (!aside.empty()) ::rename(aside.c_str(), old.c_str());
+  const std::string target = linked_ ? place_ : kWebFolderName;
+  if (!platform::RenameEntry(temporary_, target)) {
+    if (!aside.empty()) platform::RenameEntry(aside, old);
     return false;
   }
   published_ = true;

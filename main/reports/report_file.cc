@@ -1,9 +1,7 @@
 #include "main/reports/report_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/files.h"
+#include "common/platform.h"
 #include "main/reports/rating_report.h"
 #include "main/reports/report_lines.h"
 
@@ -12,14 +10,8 @@ namespace zrk {
 namespace {
 
 // A report the officer has made read-only is not replaced behind his back.
-// The owner's write permission is read from the file's mode as well, since
-// the superuser may write to any file and would otherwise replace it.
 bool ReadOnly(const std::string& name) {
-  std::string real = ResolveName(name);
-  struct stat st;
-  if (stat(real.c_str(), &st) != 0) return false;
-  if (access(real.c_str(), W_OK) != 0) return true;
-  return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  return platform::IsReadOnly(ResolveName(name));
 }
 
 }  // namespace
@@ -35,8 +27,7 @@ void ReportText::Add(const std::vector<std::string>& lines) {
 
 void ReportText::Reserve(size_t lines) {
   constexpr size_t kTrailerRoom = 1 << 14;
-  bytes_.reserve(bytes_.size() + lines * (kReportLineWidth + 2) +
-                 kTrailerRoom);
+  bytes_.reserve(bytes_.size() + lines * (kReportLineWidth + 2) + kTrailerRoom);
 }
 
 std::vector<std::string> ReportText::Lines() const {
@@ -60,8 +51,8 @@ bool CreateReport(const ReportText& text) {
 
 bool AppendToReport(const ReportText& text) {
   const std::string real = ResolveName(kRatingReportName);
-  struct stat before;
-  const bool existed = stat(real.c_str(), &before) == 0;
+  const platform::EntryKind kind = platform::TargetAt(real);
+  const int64_t size_before = platform::SizeOf(real);
   AppendFile file;
   if (!file.Open(kRatingReportName)) return false;
   file.Write(text.bytes());
@@ -69,10 +60,10 @@ bool AppendToReport(const ReportText& text) {
   // A part that could not be written whole is taken out again: the report
   // ends with the last part written in full, as when the file could not be
   // opened at all.
-  if (!existed) {
-    unlink(real.c_str());
-  } else if (S_ISREG(before.st_mode) &&
-             truncate(real.c_str(), before.st_size) != 0) {
+  if (kind == platform::EntryKind::kMissing) {
+    platform::RemoveFile(real);
+  } else if (kind == platform::EntryKind::kFile &&
+             !platform::Truncate(real, size_before)) {
     // The part stays half written; its failure is reported all the same.
   }
   return false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/fatal.h"
 #include "common/program.h"
 
@@ -131,6 +134,68 @@ TEST(ConsoleTest, CarriageReturnStartsLineAndBellIsByteSeven) {
   EXPECT_EQ(" Error: a\n Data: b\n\a", console.output());
   console.AddAnswer(std::string(40, 'x'));
   EXPECT_EQ(31u, console.ReadAnswer(31).size());
+}
+
+}  // namespace
+}  // namespace zrk
+
+namespace zrk {
+namespace {
+
+// A console with a window around it, as the Windows console is: what the
+// program asks of the window is noted, and the system's message window is
+// there to be shown.
+class WindowedConsole : public ScriptedConsole {
+ public:
+  std::vector<std::string> calls;
+
+ protected:
+  void SetUpWindow() override { calls.push_back("set up"); }
+  void ShowInactiveTitle() override { calls.push_back("inactive"); }
+  void ClearWindow() override { calls.push_back("clear"); }
+  bool ShowSystemMessage(const std::string& text) override {
+    calls.push_back("message: " + text);
+    return true;
+  }
+};
+
+TEST(WindowTest, TheWindowIsSetUpFirstAndClearedOnRequest) {
+  WindowedConsole console;
+  EXPECT_EQ(0, RunProgram(console, [](Console& c) {
+              c.PrintLine(" menu");
+              c.Clear();
+            }));
+  EXPECT_EQ((std::vector<std::string>{"set up", "clear"}), console.calls);
+  EXPECT_EQ(" menu\n", console.output());
+}
+
+// The fatal path shows the system's message window in place of the framed
+// box, after the inactive title; Enter alone shows none.
+TEST(WindowTest, TheFatalPathUsesTheSystemMessageWindow) {
+  {
+    WindowedConsole console;
+    console.AddAnswer("x");
+    EXPECT_EQ(999, RunProgram(console, [](Console&) {
+                throw FatalError("Not a\r standard string");
+              }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive",
+                                        "message: Not a  standard string"}),
+              console.calls);
+    EXPECT_EQ("", console.errors());
+  }
+  {
+    WindowedConsole console;
+    console.AddAnswer("");
+    EXPECT_EQ(0, RunProgram(console,
+                            [](Console&) { throw FatalError("LOGIC 8421"); }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive"}), console.calls);
+  }
+  {
+    WindowedConsole console;
+    EXPECT_EQ(999,
+              RunProgram(console, [](Console&) { throw ProgramEnd(999); }));
+    EXPECT_EQ((std::vector<std::string>{"set up", "inactive"}), console.calls);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "common/platform.h"
 #include "support/scratch_dir.h"
 
 namespace zrk {
@@ -15,9 +17,7 @@ using testing::ScratchDir;
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char* here = get_current_dir_name();
-    old_dir_ = here;
-    free(here);
+    old_dir_ = std::filesystem::current_path().string();
     ASSERT_EQ(0, chdir(dir_.path().c_str()));
   }
   void TearDown() override { ASSERT_EQ(0, chdir(old_dir_.c_str())); }
@@ -130,6 +130,9 @@ TEST_F(FilesTest, AnExactNewFileIsWrittenUnderItsOwnName) {
   }
   EXPECT_FALSE(dir_.Exists("fresh/a.html"));
   dir_.Write("fresh/A.HTML", "other spelling");
+  if (dir_.Exists("fresh/a.html")) {
+    GTEST_SKIP() << "a file system that ignores letter case holds one of them";
+  }
   NewFile file;
   ASSERT_TRUE(file.Create("fresh/a.html", NewFile::Naming::kExact));
   file.Write("page");
@@ -144,23 +147,44 @@ TEST_F(FilesTest, FailedWritesAreReported) {
   dir_.MakeFolder("folder.txt");
   NewFile onto_folder;
   EXPECT_FALSE(onto_folder.Create("folder.txt") && onto_folder.Commit());
-  ASSERT_EQ(0, symlink("/dev/full", "full.txt"));
-  NewFile full;
-  ASSERT_TRUE(full.Create("full.txt"));
-  full.WriteLine("data");
-  EXPECT_FALSE(full.Commit());
-  ASSERT_EQ(0, symlink("/dev/full", "full_report.txt"));
-  NewFile full_report;
-  ASSERT_TRUE(full_report.Create("full_report.txt"));
-  full_report.WriteLine("data");
-  EXPECT_FALSE(full_report.Commit());
   NewFile nowhere;
   EXPECT_FALSE(nowhere.Create("nodir/x.txt"));
   AppendFile append;
   EXPECT_FALSE(append.Open("nodir/x.txt"));
+  if (!platform::MakeFullDeviceForTests("full.txt") ||
+      !platform::MakeFullDeviceForTests("full_report.txt")) {
+    GTEST_SKIP() << "no full device on this system";
+  }
+  NewFile full;
+  ASSERT_TRUE(full.Create("full.txt"));
+  full.WriteLine("data");
+  EXPECT_FALSE(full.Commit());
+  NewFile full_report;
+  ASSERT_TRUE(full_report.Create("full_report.txt"));
+  full_report.WriteLine("data");
+  EXPECT_FALSE(full_report.Commit());
   ASSERT_TRUE(append.Open("full.txt"));
   append.WriteLine("x");
   EXPECT_FALSE(append.Close());
+}
+
+// A disk that fills up part way: the new file and the appended lines
+// fail, and the old file stays as it was.
+TEST_F(FilesTest, AFullDiskPartWayIsReported) {
+  dir_.Write("old.txt", "old\r\n");
+  {
+    platform::FileSizeCapForTests cap(10);
+    NewFile file;
+    ASSERT_TRUE(file.Create("old.txt"));
+    file.WriteLine("a line longer than ten bytes");
+    EXPECT_FALSE(file.Commit());
+    AppendFile append;
+    ASSERT_TRUE(append.Open("old.txt"));
+    append.WriteLine("more than the rest");
+    EXPECT_FALSE(append.Close());
+  }
+  EXPECT_EQ("old\r\n", dir_.Read("old.txt").substr(0, 5));
+  EXPECT_EQ(1u, dir_.Snapshot().size());
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "common/folder_lock.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "common/fatal.h"
 #include "common/program.h"
 #include "support/scratch_dir.h"
 #include "tests/transactions/working_folder.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace zrk {
 namespace {
@@ -39,6 +43,7 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedLetsTheProgramGoOn) {
   EXPECT_EQ(State::kUnlocked, FolderLock(dir.PathOf("plain.txt")).state());
 }
 
+#ifndef _WIN32
 // ZRKPrep starts an editor without waiting for it: the editor must not keep
 // the folder locked once ZRKPrep has ended.
 TEST(FolderLockTest, AStartedProgramDoesNotInheritTheLock) {
@@ -55,6 +60,7 @@ TEST(FolderLockTest, AStartedProgramDoesNotInheritTheLock) {
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 }
+#endif
 
 TEST(WorkingFolderTest, AFreeFolderIsHeldSilently) {
   InWorkingFolder here;

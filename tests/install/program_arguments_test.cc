@@ -3,9 +3,8 @@
 // working directory. The folder holds the first file each program reads as
 // a named pipe without a writer, so a program that opened it would hang
 // there, and a file written would show in the folder's listing.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -50,8 +49,7 @@ class ProgramArgumentsTest : public ::testing::Test {
                     int timeout_seconds = 10) {
     ProgramResult result = RunProgramWithArguments(
         program, arguments, folder_.path(), "\n\n\n", timeout_seconds);
-    EXPECT_EQ((std::set<std::string>{"ZRKCtrl.txt", "ZRKParm.txt"}),
-              Listing())
+    EXPECT_EQ((std::set<std::string>{"ZRKCtrl.txt", "ZRKParm.txt"}), Listing())
         << program;
     return result;
   }
@@ -97,7 +95,9 @@ TEST_F(ProgramArgumentsTest, AnyOtherArgumentIsRefused) {
 
 TEST_F(ProgramArgumentsTest, WithoutArgumentsTheRunOpensItsFirstFile) {
   // The run reads ZRKCtrl.txt or ZRKParm.txt at once and waits on the pipe:
-  // the trap the other cases rely on holds.
+  // the trap the other cases rely on holds. Wine opens a named pipe without
+  // waiting for a writer, so there the trap is the folder's listing alone.
+  if (testing::WindowsPrograms()) GTEST_SKIP() << "no waiting pipe under Wine";
   for (std::string program : kReadersOfThePipes) {
     EXPECT_TRUE(Run(program, {}, 1).timed_out) << program;
   }

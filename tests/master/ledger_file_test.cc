@@ -1,11 +1,11 @@
 #include "master/ledger_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "support/scratch_dir.h"
 #include "transactions/working_folder.h"
 
@@ -147,9 +147,9 @@ TEST_F(LedgerFolderTest, WrittenGamesLoadBackInOrderAndBadLinesAreNamed) {
   EXPECT_EQ(kSampleLine + "\r\n" + FormatLedgerLine(second) + "\r\n",
             dir_.Read("ZRKR0012.txt"));
 
+  dir_.Remove("ZRKR0012.txt");
   dir_.WriteLines("zrkr0012.TXT",
                   {kSampleLine, "short line", "", FormatLedgerLine(second)});
-  dir_.Remove("ZRKR0012.txt");
   std::vector<LedgerGame> games;
   std::vector<LedgerLineFault> faults;
   ASSERT_TRUE(LoadLedger("ZRKR0012.txt", &games, &faults));
@@ -167,8 +167,9 @@ TEST_F(LedgerFolderTest, WrittenGamesLoadBackInOrderAndBadLinesAreNamed) {
 TEST_F(LedgerFolderTest, ALedgerThatCannotBeWrittenLeavesTheOldOneWhole) {
   dir_.WriteLines("ZRKR0012.txt", {kSampleLine});
   const std::string old = dir_.Read("ZRKR0012.txt");
-  ASSERT_EQ(0, symlink("/dev/full", "ZRKR0013.txt"));
-  EXPECT_FALSE(WriteLedger("ZRKR0013.txt", {SampleGame()}));
+  if (platform::MakeFullDeviceForTests("ZRKR0013.txt")) {
+    EXPECT_FALSE(WriteLedger("ZRKR0013.txt", {SampleGame()}));
+  }
   dir_.MakeFolder("ZRKR0014.txt");
   EXPECT_FALSE(WriteLedger("ZRKR0014.txt", {SampleGame()}));
   EXPECT_EQ(old, dir_.Read("ZRKR0012.txt"));

@@ -1,14 +1,12 @@
 #include "master/master_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "common/text_fields.h"
 #include "support/scratch_dir.h"
 
@@ -446,26 +444,22 @@ TEST_F(MasterFileTest, FailedWriteLeavesTheFolderAsItWas) {
   dir_.Remove("ZRKM0013.txt");
 
   run_.error.clear();
-  ASSERT_EQ(0, symlink("/dev/full", dir_.PathOf("ZRKM0013.txt").c_str()));
-  WriteMaster(table_, run_);
-  EXPECT_EQ(message, run_.error);
-  EXPECT_EQ(before, dir_.Snapshot());
-  dir_.Remove("ZRKM0013.txt");
+  if (platform::MakeFullDeviceForTests(dir_.PathOf("ZRKM0013.txt"))) {
+    WriteMaster(table_, run_);
+    EXPECT_EQ(message, run_.error);
+    EXPECT_EQ(before, dir_.Snapshot());
+    dir_.Remove("ZRKM0013.txt");
+  }
 
   // The disk fills up part way through a Master that replaces an earlier
   // one of the same period.
   run_.error.clear();
   dir_.Write("ZRKM0013.txt", "EARLIER RUN\r\n");
   before = dir_.Snapshot();
-  rlimit saved;
-  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 60;
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-  WriteMaster(table_, run_);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
+  {
+    platform::FileSizeCapForTests cap(60);
+    WriteMaster(table_, run_);
+  }
   EXPECT_EQ(message, run_.error);
   EXPECT_EQ(before, dir_.Snapshot());
 

@@ -96,7 +96,11 @@ TEST(EditorTest, CommandLineSplitAtBlanks) {
   // ... to 63 bytes of whole characters.
   EXPECT_EQ((std::vector<std::string>{std::string(60, 'e'), "M"}),
             EditorArguments(std::string(60, 'e'), "M\xC3\x84R05.txt"));
+#ifdef _WIN32
+  EXPECT_TRUE(StartEditor("cmd /c rem", "MAR05.txt"));
+#else
   EXPECT_TRUE(StartEditor("true", "MAR05.txt"));
+#endif
   EXPECT_FALSE(StartEditor("no-such-editor-here", "MAR05.txt"));
 }
 

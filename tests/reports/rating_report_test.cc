@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
 
 #include "common/periods.h"
+#include "common/platform.h"
 #include "main/reports/games_in_progress.h"
 #include "main/reports/member_list.h"
 #include "main/reports/new_members.h"
@@ -49,17 +46,15 @@ class PublishTest : public InScratchDir {
 
   void WritePieces() {
     dir_.MakeFolder("Hdrs");
-    for (const char* piece : {"Hdr2", "Tlr2", "Hdr3", "Tlr3", "Hdr4", "Hdr5",
-                              "Tlr5", "Tlr1"}) {
+    for (const char* piece :
+         {"Hdr2", "Tlr2", "Hdr3", "Tlr3", "Hdr4", "Hdr5", "Tlr5", "Tlr1"}) {
       dir_.Write(std::string("Hdrs/") + piece + ".txt",
                  std::string(piece) + "\r\n");
     }
     dir_.Write("Hdrs/Hdr1.txt", "As of %%2, published %%1\r\n");
   }
 
-  void Publish() {
-    PublishRatingReport(run_, batch_, members_, gips_, games_);
-  }
+  void Publish() { PublishRatingReport(run_, batch_, members_, gips_, games_); }
 
   RunState run_;
   BatchState batch_;
@@ -80,40 +75,67 @@ TEST_F(PublishTest, AllPartsInOrderWithEveryPiece) {
           "As of January 31, 1996, published February 1, 1996",
           LineWith({{3, "BAKER, BEN"}, {30, "      2,1"}, {44, "1600"}}),
           LineWith({{3, "ADAMS, ANN"}, {30, "      3,1"}, {44, "1600"}}),
-          LineWith({{3, "COLE, CARL"}, {30, "      1,1"}, {44, "1480"},
-                    {62, "*"}}),
+          LineWith(
+              {{3, "COLE, CARL"}, {30, "      1,1"}, {44, "1480"}, {62, "*"}}),
           "",
           "  Total members                    Average rating",
           "    Regular:        2                      1600",
           "    Provisional:    1                      1480",
           "Tlr1",
           "Hdr2",
-          LineWith({{3, "ADAMS, ANN"}, {24, "v"}, {27, "BAKER, BEN"},
-                    {48, "(1)"}, {57, "*"}}),
-          LineWith({{3, "BAKER, BEN"}, {24, "v"}, {27, "ADAMS, ANN"},
-                    {48, "(1)"}, {57, "*"}}),
+          LineWith({{3, "ADAMS, ANN"},
+                    {24, "v"},
+                    {27, "BAKER, BEN"},
+                    {48, "(1)"},
+                    {57, "*"}}),
+          LineWith({{3, "BAKER, BEN"},
+                    {24, "v"},
+                    {27, "ADAMS, ANN"},
+                    {48, "(1)"},
+                    {57, "*"}}),
           "Tlr2",
           "Hdr3",
           LineWith({{3, "COLE, CARL"}, {30, "      1,1"}, {44, "1480"}}),
           "Tlr3",
           "Hdr4",
-          LineWith({{8, "ADAMS, ANN"}, {30, "1.0"}, {36, "v"},
-                    {40, "BAKER, BEN"}, {61, "0.0"}}),
-          LineWith({{8, "BAKER, BEN"}, {30, "1.0"}, {36, "v"},
-                    {40, "COLE, CARL"}, {61, "0.0"}}),
+          LineWith({{8, "ADAMS, ANN"},
+                    {30, "1.0"},
+                    {36, "v"},
+                    {40, "BAKER, BEN"},
+                    {61, "0.0"}}),
+          LineWith({{8, "BAKER, BEN"},
+                    {30, "1.0"},
+                    {36, "v"},
+                    {40, "COLE, CARL"},
+                    {61, "0.0"}}),
           "Hdr5",
-          LineWith({{3, "ADAMS, ANN"}, {24, " 1.0"}, {31, " 0.0"},
-                    {38, " 1.0"}, {48, "1590"}, {58, "1600"}, {68, "10"}}),
-          LineWith({{3, "BAKER, BEN"}, {24, " 1.0"}, {31, " 1.0"},
-                    {38, " 0.0"}, {48, "1610"}, {58, "1600"}, {67, "-10"}}),
+          LineWith({{3, "ADAMS, ANN"},
+                    {24, " 1.0"},
+                    {31, " 0.0"},
+                    {38, " 1.0"},
+                    {48, "1590"},
+                    {58, "1600"},
+                    {68, "10"}}),
+          LineWith({{3, "BAKER, BEN"},
+                    {24, " 1.0"},
+                    {31, " 1.0"},
+                    {38, " 0.0"},
+                    {48, "1610"},
+                    {58, "1600"},
+                    {67, "-10"}}),
           "",
           Totals("    2.0", "    1.0", "      0"),
           "  Averages:                                    1600      1600",
           "",
           "Provisional:",
           "",
-          LineWith({{3, "COLE, CARL"}, {24, " 0.0"}, {31, " 1.0"},
-                    {38, "-1.0"}, {48, "1500"}, {58, "1480"}, {67, "-20"}}),
+          LineWith({{3, "COLE, CARL"},
+                    {24, " 0.0"},
+                    {31, " 1.0"},
+                    {38, "-1.0"},
+                    {48, "1500"},
+                    {58, "1480"},
+                    {67, "-20"}}),
           "",
           Totals("    0.0", "    1.0", "    -20"),
           "  Averages:                                    1500      1480",
@@ -126,8 +148,8 @@ TEST_F(PublishTest, AllPartsInOrderWithEveryPiece) {
 
 TEST_F(PublishTest, OnlyProvisionalPlayersGetHdr5AndTlr5Once) {
   WritePieces();
-  games_ = {MakeGame(Player(members_.At(1), true),
-                     Player(members_.At(2), true), 2)};
+  games_ = {
+      MakeGame(Player(members_.At(1), true), Player(members_.At(2), true), 2)};
   Publish();
   EXPECT_EQ("", run_.error);
   std::vector<std::string> lines = dir_.ReadLines("RptRate.txt");
@@ -200,15 +222,10 @@ TEST_F(PublishTest, APartCutShortByAFullDiskIsTakenOutAgain) {
   ASSERT_EQ("", run_.error);
   const std::string part1 = dir_.Read("RptRate.txt");
 
-  struct rlimit old_limit;
-  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old_limit));
-  struct rlimit limit = old_limit;
-  limit.rlim_cur = part1.size() + 10;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
-  WriteGamesInProgress(run_, members_, gips_);
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &old_limit));
-  std::signal(SIGXFSZ, old_handler);
+  {
+    platform::FileSizeCapForTests cap(static_cast<int64_t>(part1.size() + 10));
+    WriteGamesInProgress(run_, members_, gips_);
+  }
 
   EXPECT_EQ("Could not append part 2 RptRate.txt", run_.error);
   EXPECT_EQ(part1, dir_.Read("RptRate.txt"));
@@ -224,12 +241,15 @@ namespace {
 class FullDiskTest : public InScratchDir {};
 
 TEST_F(FullDiskTest, EachPartNamesItsFailure) {
-  ASSERT_EQ(0, symlink("/dev/full", "RptRate.txt"));
+  if (!platform::MakeFullDeviceForTests("RptRate.txt")) {
+    GTEST_SKIP() << "no full device on this system";
+  }
   RunState run;
   run.input_period = 13;
   BatchState batch;
-  MemberTable members = TableOf({MakeMember("      1,1", "ADAMS, ANN", 1500, 1),
-                                 MakeMember("      2,1", "BAKER, BEN", 1500, 2)});
+  MemberTable members =
+      TableOf({MakeMember("      1,1", "ADAMS, ANN", 1500, 1),
+               MakeMember("      2,1", "BAKER, BEN", 1500, 2)});
   members.At(2).status = 'N';  // so that part 3 has a line to write
   TransactionTable games = {
       MakeGame(Player(members.At(1)), Player(members.At(2), true), 1)};

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,6 +24,17 @@ long long NowMs() {
   return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
 }
 
+// A Windows program killed under Wine: the system drops its lock file a
+// moment after the process has gone (Windows does so before), so the test
+// waits for that moment, up to five seconds, before it goes on in |dir|.
+void AwaitLockDropped(const std::string& dir) {
+  if (!WindowsPrograms()) return;
+  const std::string lock = dir + "/.ZRKLock";
+  for (int i = 0; i < 500 && access(lock.c_str(), F_OK) == 0; ++i) {
+    usleep(10000);
+  }
+}
+
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -32,8 +44,24 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 std::string ProgramPath(const std::string& name) {
   const char* dir = std::getenv("ZRK_BUILD_DIR");
+  const char* suffix = std::getenv("ZRK_PROGRAM_SUFFIX");
   std::string build = dir != nullptr ? dir : ZRK_BUILD_DIR;
-  return build + "/" + name;
+  return build + "/" + name + (suffix != nullptr ? suffix : "");
+}
+
+bool WindowsPrograms() {
+  const char* suffix = std::getenv("ZRK_PROGRAM_SUFFIX");
+  return suffix != nullptr && std::string(suffix) == ".exe";
+}
+
+std::string QuietEditor() { return WindowsPrograms() ? "cmd /c rem" : "true"; }
+
+std::vector<std::string> ProgramCommand(const std::string& name) {
+  std::vector<std::string> command;
+  const char* emulator = std::getenv("ZRK_PROGRAM_EMULATOR");
+  if (emulator != nullptr && *emulator != '\0') command.push_back(emulator);
+  command.push_back(ProgramPath(name));
+  return command;
 }
 
 ProgramResult RunProgramIn(const std::string& name, const std::string& dir,
@@ -46,7 +74,7 @@ ProgramResult RunProgramWithArguments(const std::string& name,
                                       const std::string& dir,
                                       const std::string& input,
                                       int timeout_seconds) {
-  std::vector<std::string> command{ProgramPath(name)};
+  std::vector<std::string> command = ProgramCommand(name);
   command.insert(command.end(), arguments.begin(), arguments.end());
   return RunCommandIn(command, dir, input, timeout_seconds);
 }
@@ -69,9 +97,11 @@ ProgramResult RunProgramAtClock(const std::string& clock,
                                 const std::string& input, int timeout_seconds) {
   // A clock faked for the whole test run is left behind first, or the
   // program would keep it.
-  return RunCommandIn({"env", "-u", "FAKETIME", "-u", "FAKETIME_SHARED", "-u",
-                       "LD_PRELOAD", "faketime", clock, ProgramPath(name)},
-                      dir, input, timeout_seconds);
+  std::vector<std::string> command = {
+      "env", "-u",         "FAKETIME", "-u", "FAKETIME_SHARED",
+      "-u",  "LD_PRELOAD", "faketime", clock};
+  for (std::string& word : ProgramCommand(name)) command.push_back(word);
+  return RunCommandIn(command, dir, input, timeout_seconds);
 }
 
 ProgramResult RunCommandIn(const std::vector<std::string>& command,
@@ -168,6 +198,7 @@ ProgramResult RunCommandIn(const std::vector<std::string>& command,
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) AwaitLockDropped(dir);
   return result;
 }
 
@@ -176,7 +207,10 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
   if (pipe2(in_pipe, O_CLOEXEC) != 0 || pipe2(out_pipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::string path = ProgramPath(name);
+  std::vector<std::string> command = ProgramCommand(name);
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
@@ -185,9 +219,10 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
     dup2(out_pipe[1], STDOUT_FILENO);
     dup2(out_pipe[1], STDERR_FILENO);
     if (chdir(dir.c_str()) != 0) _exit(127);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
+  dir_ = dir;
   close(in_pipe[0]);
   close(out_pipe[1]);
   in_fd_ = in_pipe[1];
@@ -236,10 +271,21 @@ bool HeldProgram::IsReadingInput() const {
   int unread = 0;
   if (ioctl(in_fd_, FIONREAD, &unread) != 0 || unread > 0) return false;
   // The first two fields are the system call and its first argument: read
-  // (0) of file 0, standard input.
-  std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+  // (0) of file 0, standard input, or of another descriptor of the same
+  // pipe (Wine reads through one of its own).
+  const std::string proc = "/proc/" + std::to_string(pid_);
+  std::ifstream in(proc + "/syscall");
   std::string call, file;
-  return in >> call >> file && call == "0" && file == "0x0";
+  if (!(in >> call >> file) || call != "0") return false;
+  if (file == "0x0") return true;
+  std::error_code error;
+  const std::filesystem::path input =
+      std::filesystem::read_symlink(proc + "/fd/0", error);
+  return !error &&
+         std::filesystem::read_symlink(
+             proc + "/fd/" + std::to_string(std::stoul(file, nullptr, 16)),
+             error) == input &&
+         !error;
 }
 
 bool HeldProgram::WaitForInput(int timeout_seconds) {
@@ -291,6 +337,7 @@ void HeldProgram::Kill() {
   if (pid_ <= 0) return;
   kill(pid_, SIGKILL);
   Reap();
+  AwaitLockDropped(dir_);
 }
 
 int HeldProgram::Reap() {

@@ -19,8 +19,20 @@ struct ProgramResult {
   bool timed_out = false;
 };
 
-// The path of build/<name> (ZRKMain, ZRKPrep or ZRKUtil).
+// The path of build/<name> (ZRKMain, ZRKPrep or ZRKUtil). The environment
+// may name another build folder (ZRK_BUILD_DIR) and an ending of the
+// program files (ZRK_PROGRAM_SUFFIX, ".exe" for the Windows build).
 std::string ProgramPath(const std::string& name);
+// The command that starts the program: its path, after the program that
+// runs it (ZRK_PROGRAM_EMULATOR, Wine for the Windows build) where one is
+// named.
+std::vector<std::string> ProgramCommand(const std::string& name);
+
+// True when the programs under test are the Windows build (run under Wine).
+bool WindowsPrograms();
+// An editor command for the parameter file that starts a program which ends
+// at once and changes nothing: "true", or on Windows "cmd /c rem".
+std::string QuietEditor();
 
 // Runs |name| with |arguments| after its name on the command line, in |dir|
 // with |input| as standard input.
@@ -89,6 +101,7 @@ class HeldProgram {
   int Reap();
 
   pid_t pid_ = -1;
+  std::string dir_;
   int in_fd_ = -1;
   int out_fd_ = -1;
   std::string out_;

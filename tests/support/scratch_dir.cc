@@ -1,31 +1,42 @@
 #include "support/scratch_dir.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "common/platform.h"
+
 namespace zrk::testing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The path of a UTF-8 name: on Windows the name's letters, not the bytes
+// read in the system's code page.
+fs::path Utf8Path(const std::string& name) {
+  return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+// A path as a UTF-8 name with '/' between folders.
+std::string Utf8Name(const fs::path& path) {
+  std::u8string name = path.generic_u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
 ScratchDir::ScratchDir() {
-  std::string pattern =
-      (fs::temp_directory_path() / "zrk-scratch-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
-    throw std::runtime_error("cannot make scratch folder");
-  }
-  path_ = name.data();
+  path_ = platform::MakeUniqueFolder(
+      Utf8Name(fs::temp_directory_path() / "zrk-scratch-"));
+  if (path_.empty()) throw std::runtime_error("cannot make scratch folder");
 }
 
 ScratchDir::~ScratchDir() {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  fs::remove_all(Utf8Path(path_), ignored);
 }
 
 std::string ScratchDir::PathOf(const std::string& name) const {
@@ -34,7 +45,7 @@ std::string ScratchDir::PathOf(const std::string& name) const {
 
 void ScratchDir::Write(const std::string& name,
                        const std::string& content) const {
-  std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+  std::ofstream out(Utf8Path(PathOf(name)), std::ios::binary | std::ios::trunc);
   out << content;
   if (!out) throw std::runtime_error("cannot write " + name);
 }
@@ -45,7 +56,7 @@ void ScratchDir::WriteLines(const std::string& name,
 }
 
 std::string ScratchDir::Read(const std::string& name) const {
-  std::ifstream in(PathOf(name), std::ios::binary);
+  std::ifstream in(Utf8Path(PathOf(name)), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -67,23 +78,23 @@ std::vector<std::string> ScratchDir::ReadLines(const std::string& name) const {
 }
 
 bool ScratchDir::Exists(const std::string& name) const {
-  return fs::exists(fs::symlink_status(PathOf(name)));
+  return fs::exists(fs::symlink_status(Utf8Path(PathOf(name))));
 }
 
 void ScratchDir::MakeFolder(const std::string& name) const {
-  fs::create_directories(PathOf(name));
+  fs::create_directories(Utf8Path(PathOf(name)));
 }
 
 void ScratchDir::Remove(const std::string& name) const {
   std::error_code ignored;
-  fs::remove_all(PathOf(name), ignored);
+  fs::remove_all(Utf8Path(PathOf(name)), ignored);
 }
 
 std::map<std::string, std::string> ScratchDir::Snapshot() const {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+  for (const auto& entry : fs::recursive_directory_iterator(Utf8Path(path_))) {
     if (entry.is_regular_file()) {
-      std::string rel = fs::relative(entry.path(), path_).string();
+      std::string rel = Utf8Name(fs::relative(entry.path(), Utf8Path(path_)));
       files[rel] = Read(rel);
     }
   }

@@ -3,8 +3,8 @@
 #include "main/transactions/batch_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "common/platform.h"
 #include "tests/transactions/batch_fixture.h"
 #include "tests/transactions/working_folder.h"
 
@@ -91,19 +91,22 @@ TEST_F(BatchFileTest, TheWorkCopyReplacesTheBatchFile) {
                   "***OTB (O) reports must include two lines"}),
             dir.Read("dec01.txt"));
   EXPECT_FALSE(dir.Exists("ZRKWork1.txt"));
-  EXPECT_FALSE(dir.Exists("DEC01.txt"));
+  // The officer's spelling stays (the only file, under its own name).
+  EXPECT_EQ(1u, dir.Snapshot().count("dec01.txt"));
+  EXPECT_EQ(0u, dir.Snapshot().count("DEC01.txt"));
 }
 
 TEST_F(BatchFileTest, AWorkCopyThatFailsLeavesTheBatchFileAsItWas) {
   dir.WriteLines("DEC01.txt", {"the officer's batch"});
   // A full disk under the work copy's name: what failed to be written must
   // not be moved over the batch file.
-  ASSERT_EQ(0, symlink("/dev/full", "ZRKWork1.txt"));
-  batch.batch_lines = {"new line"};
-  EXPECT_FALSE(WriteWorkCopy(batch));
-  ReplaceBatchFile(batch);
-  EXPECT_EQ(CrLf({"the officer's batch"}), dir.Read("DEC01.txt"));
-  EXPECT_FALSE(dir.Exists("ZRKWork1.txt"));
+  if (platform::MakeFullDeviceForTests("ZRKWork1.txt")) {
+    batch.batch_lines = {"new line"};
+    EXPECT_FALSE(WriteWorkCopy(batch));
+    ReplaceBatchFile(batch);
+    EXPECT_EQ(CrLf({"the officer's batch"}), dir.Read("DEC01.txt"));
+    EXPECT_FALSE(dir.Exists("ZRKWork1.txt"));
+  }
 
   dir.MakeFolder("ZRKWork1.txt");
   batch.batch_lines = {"new line"};

@@ -1,15 +1,13 @@
 #include "util/consolidation.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "common/console.h"
 #include "common/fatal.h"
+#include "common/platform.h"
 #include "support/scratch_dir.h"
 
 namespace zrk {
@@ -83,8 +81,8 @@ TEST_F(ConsolidationTest, AnAppendedBatchStartsOnALineOfItsOwn) {
   // A batch edited by hand may end without a line end, or with half of
   // one; the first line of the next batch must not run on from its last
   // line, nor may that line keep a stray carriage return.
-  for (const char* first : {"P1: a\r\nP2: b\r\n", "P1: a\r\nP2: b",
-                            "P1: a\r\nP2: b\r"}) {
+  for (const char* first :
+       {"P1: a\r\nP2: b\r\n", "P1: a\r\nP2: b", "P1: a\r\nP2: b\r"}) {
     dir_.Write("MAR01.txt", first);
     dir_.WriteLines("MAR02.txt", {"P1: c", "P2: d"});
     AppendBatch("MAR02.TXT", "MAR01.TXT");
@@ -112,15 +110,12 @@ TEST_F(ConsolidationTest, AFailedAppendLeavesEveryBatchInItsBackup) {
   }
   // Files may grow to one and a half batches: every backup fits, the first
   // append does not.
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limit = saved;
-  limit.rlim_cur = batch.size() * 3 / 2;
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::string error = Consolidate(3);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
+  std::string error;
+  {
+    platform::FileSizeCapForTests cap(
+        static_cast<int64_t>(batch.size() * 3 / 2));
+    error = Consolidate(3);
+  }
 
   EXPECT_EQ("File error 8322", error);
   for (const char* name : {"MAR01.BAK", "MAR02.BAK", "MAR03.BAK"}) {
@@ -140,15 +135,13 @@ TEST_F(ConsolidationTest, AFailedMergeLeavesBatchOneAsItWasForARerun) {
     dir_.WriteLines(name, {"", "P0: lines of " + name});
   }
   const std::string first = dir_.Read("MAR01.txt");
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limit = saved;
-  limit.rlim_cur = first.size() * 5 / 2;  // room for two batches, not three
-  auto old_handler = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::string error = Consolidate(3);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, old_handler);
+  std::string error;
+  {
+    // Room for two batches, not three.
+    platform::FileSizeCapForTests cap(
+        static_cast<int64_t>(first.size() * 5 / 2));
+    error = Consolidate(3);
+  }
   EXPECT_EQ("File error 8322", error);
   EXPECT_EQ(first, dir_.Read("MAR01.txt"));
 

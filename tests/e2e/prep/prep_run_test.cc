@@ -39,9 +39,9 @@ std::string Padded(std::string line) {
 class PrepRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.WriteLines("ZRKParm.txt",
-                    {"* Game type", "O", "* Source file", "games.txt",
-                     "* Name matching", "O", "* Editor", "true"});
+    dir_.WriteLines("ZRKParm.txt", {"* Game type", "O", "* Source file",
+                                    "games.txt", "* Name matching", "O",
+                                    "* Editor", testing::QuietEditor()});
     // Period 12 with batch 3 run last: the next batch is DEC04.txt, and
     // names are matched against the output Master of period 13.
     dir_.WriteLines("ZRKCtrl.txt", {"", "File: ZRKCtrl.txt", "* Run type", "",

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "common/text_fields.h"
-#include "support/program_runner.h"
 #include "support/pool_lines.h"
+#include "support/program_runner.h"
 #include "support/scratch_dir.h"
 
 namespace zrk::testing {
@@ -28,7 +28,7 @@ namespace zrk::testing {
 using Files = std::map<std::string, std::string>;
 
 inline constexpr char kDone[] = "\n Done. Press Enter...";
-inline constexpr char kFinalRun[] = "   F\n\n";   // underwrite F, then Enter
+inline constexpr char kFinalRun[] = "   F\n\n";  // underwrite F, then Enter
 inline constexpr char kTransactionRun[] = "\n\n";
 
 // A Master line in its columns; a provisional member carries its rating
@@ -56,14 +56,19 @@ inline std::string MasterLine(const std::string& id, int rating, int games,
   return line;
 }
 
-
 // The control file as a ratings officer finds it after the month's first
 // transaction run: run type |type|, period 12, batch |batch|.
 inline std::vector<std::string> ControlLines(char type, int batch = 1) {
-  return {"", "File: ZRKCtrl.txt", "", "* Run type", "", std::string(1, type),
-          "", "* Input period (Dec-95)", "", "0012", "", "* Next batch", "",
-          ZeroPad(batch, 2), "", "ACTIVITY THIS MONTH", "",
-          "DEC01  14-Dec-95  0003  transactions", ""};
+  return {"", "File: ZRKCtrl.txt",
+          "", "* Run type",
+          "", std::string(1, type),
+          "", "* Input period (Dec-95)",
+          "", "0012",
+          "", "* Next batch",
+          "", ZeroPad(batch, 2),
+          "", "ACTIVITY THIS MONTH",
+          "", "DEC01  14-Dec-95  0003  transactions",
+          ""};
 }
 
 // The pool of period 12 for ZRKMain: four members (one provisional), two
@@ -72,18 +77,23 @@ inline std::vector<std::string> ControlLines(char type, int batch = 1) {
 // transaction that fails, so that the batch file takes an error note.
 inline void WriteMainPool(const ScratchDir& dir, bool with_error = false) {
   dir.WriteLines("ZRKCtrl.txt", ControlLines('T'));
-  dir.WriteLines("ZRKM0012.txt",
-                 {MasterLine("  1234,5", 1500, 23, "SMITH, JOHN"),
-                  MasterLine("  2001,1", 1720, 40, "JONES, MARY [77]"),
-                  MasterLine("  3100,7", 1380, 12, "BROWN, PAUL"),
-                  MasterLine("  4000,4", 1600, 5, "GREEN, ANN", true, 7500, 1)});
-  dir.WriteLines("ZRKG0012.txt", {GipLine("  1234,5", "  2001,1", "W B C41 0010"),
-                                  GipLine("  2001,1", "  3100,7", "B W C42 0011")});
+  dir.WriteLines(
+      "ZRKM0012.txt",
+      {MasterLine("  1234,5", 1500, 23, "SMITH, JOHN"),
+       MasterLine("  2001,1", 1720, 40, "JONES, MARY [77]"),
+       MasterLine("  3100,7", 1380, 12, "BROWN, PAUL"),
+       MasterLine("  4000,4", 1600, 5, "GREEN, ANN", true, 7500, 1)});
+  dir.WriteLines("ZRKG0012.txt",
+                 {GipLine("  1234,5", "  2001,1", "W B C41 0010"),
+                  GipLine("  2001,1", "  3100,7", "B W C42 0011")});
   std::vector<std::string> batch = {
-      "", Tx("P1:", "1234,5", "1-0", "", "SMITH, JOHN"),
-      Tx("P2:", "2001,1", "C41", "", "JONES, MARY"), "",
+      "",
+      Tx("P1:", "1234,5", "1-0", "", "SMITH, JOHN"),
+      Tx("P2:", "2001,1", "C41", "", "JONES, MARY"),
+      "",
       Tx("O1:", "3100,7", "1/2", "", "BROWN, PAUL"),
-      Tx("O2:", "4000,4", "OPN", "", "GREEN, ANN"), "",
+      Tx("O2:", "4000,4", "OPN", "", "GREEN, ANN"),
+      "",
       Tx("N0:", "5000,5", "", "1450", "NEWMAN, OLIVIA")};
   if (with_error) {
     batch.push_back("");
@@ -92,8 +102,8 @@ inline void WriteMainPool(const ScratchDir& dir, bool with_error = false) {
   dir.WriteLines("DEC01.txt", batch);
   dir.MakeFolder("Hdrs");
   dir.WriteLines("Hdrs/Hdr1.txt", {"Ratings as of %%2, published %%1"});
-  for (const char* piece : {"Tlr1", "Hdr2", "Tlr2", "Hdr3", "Tlr3", "Hdr4",
-                            "Hdr5", "Tlr5"}) {
+  for (const char* piece :
+       {"Tlr1", "Hdr2", "Tlr2", "Hdr3", "Tlr3", "Hdr4", "Hdr5", "Tlr5"}) {
     dir.WriteLines(std::string("Hdrs/") + piece + ".txt",
                    {std::string("-- ") + piece + " --"});
   }
@@ -110,9 +120,9 @@ inline std::string PrepMasterLine(const std::string& id,
 // game just begun and a result, with names that match exactly and one that
 // the learn file knows.
 inline void WritePrepPool(const ScratchDir& dir) {
-  dir.WriteLines("ZRKParm.txt", {"* Game type", "P", "* Source file",
-                                 "games.txt", "* Name matching", "O",
-                                 "* Editor", "true"});
+  dir.WriteLines("ZRKParm.txt",
+                 {"* Game type", "P", "* Source file", "games.txt",
+                  "* Name matching", "O", "* Editor", QuietEditor()});
   dir.WriteLines("ZRKCtrl.txt", ControlLines('T', 3));
   dir.WriteLines("ZRKM0013.txt", {PrepMasterLine("  1234,5", "SMITH, JOHN"),
                                   PrepMasterLine("  2222,1", "JONES, KAREN"),
@@ -194,7 +204,8 @@ inline std::vector<std::string> TemporaryFiles(const Files& files) {
   std::vector<std::string> found;
   for (const auto& [name, bytes] : files) {
     size_t slash = name.rfind('/');
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    std::string base =
+        slash == std::string::npos ? name : name.substr(slash + 1);
     if (!base.empty() && base[0] == '.') found.push_back(name);
   }
   return found;
@@ -239,8 +250,7 @@ inline void ExpectNothingLost(const Files& before, const Files& after,
     bool beginning = complete->second.rfind(is->second, 0) == 0;
     EXPECT_TRUE(partial.count(name) > 0 && beginning)
         << context << ": " << name << " is neither as it was nor complete ("
-        << is->second.size() << " of " << complete->second.size()
-        << " bytes)";
+        << is->second.size() << " of " << complete->second.size() << " bytes)";
   }
 }
 

@@ -450,6 +450,9 @@ TEST_F(WebRunTest, AWebThatIsALinkIsPublishedIntoItsFolderOrRefused) {
     ++in_site;
   }
   EXPECT_EQ(1u, in_site);  // no temporary left beside the pages
+  // The refusals name where the link points as POSIX reads a link; the
+  // Windows build refuses the same links without reading their text.
+  if (testing::WindowsPrograms()) return;
 
   std::filesystem::remove(dir_.PathOf("Web"));
   std::filesystem::create_directory_symlink("missing", dir_.PathOf("Web"));
