@@ -90,9 +90,12 @@ std::string ResolveName(const std::string& path) {
       continue;
     }
     if (part.empty() || part == "." || part == "..") {
-      folder = folder.empty()
-                   ? part
-                   : (folder == "/" ? "/" + part : folder + "/" + part);
+      if (folder.empty()) {
+        folder = part;
+      } else {
+        if (folder != "/") folder += '/';
+        folder += part;
+      }
       continue;
     }
     std::string name = MatchInFolder(folder == "/" ? "/" : folder, part);

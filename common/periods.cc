@@ -1,6 +1,7 @@
 #include "common/periods.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
 #include <limits>
 
@@ -20,7 +21,7 @@ constexpr const char kUpperMonths[] = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 int ClampMonth(int month) { return month < 1 ? 1 : (month > 12 ? 12 : month); }
 
 std::string Abbreviation(const char* table, int month) {
-  return std::string(table + 3 * (ClampMonth(month) - 1), 3);
+  return std::string(table + std::ptrdiff_t{3} * (ClampMonth(month) - 1), 3);
 }
 
 }  // namespace

@@ -5,6 +5,13 @@
 
 namespace zrk::platform {
 
+std::string PathIn(std::string_view folder, std::string_view name) {
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path.append(folder).append(1, '/').append(name);
+  return path;
+}
+
 bool ReadStandardInputLine(std::string* line, bool* ended) {
   int c;
   bool any = false;

@@ -22,6 +22,9 @@ namespace zrk::platform {
 
 // Paths use '/' between folders on both systems.
 
+// The path of |name| in |folder|: folder + "/" + name, made at once.
+std::string PathIn(std::string_view folder, std::string_view name);
+
 // --- Entries of the file system -----------------------------------------
 
 enum class EntryKind { kMissing, kFile, kFolder, kOther };

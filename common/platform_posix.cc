@@ -70,7 +70,7 @@ bool SyncEachFileBelow(const std::string& folder) {
   std::vector<std::string> names;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(folder + "/" + name);
+    if (name != "." && name != "..") names.push_back(PathIn(folder, name));
   }
   closedir(dir);
   for (const std::string& name : names) {
@@ -408,6 +408,7 @@ bool StartProgram(const std::vector<std::string>& words) {
   if (words.empty()) return false;
   std::vector<std::string> copies = words;
   std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
   for (std::string& word : copies) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid;

@@ -78,6 +78,9 @@ std::wstring WidePath(const std::string& path) {
   return Wide(path.empty() ? std::string(".") : path);
 }
 
+// The platform header keeps a handle as an integer, so that it needs no
+// Windows header.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 HANDLE AsHandle(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 intptr_t FromHandle(HANDLE handle) {
   return reinterpret_cast<intptr_t>(handle);
@@ -351,9 +354,9 @@ bool WriteHandle::CreateBeside(const std::string& target, std::string* temp) {
       slash == std::string::npos ? "." : target.substr(0, slash);
   std::string base =
       slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::wstring stem = Wide(folder + "/." + base + ".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::wstring name =
-        Wide(folder + "/." + base + ".") + UniqueSuffix(attempt);
+    std::wstring name = stem + UniqueSuffix(attempt);
     HANDLE file = OpenForWriting(name, GENERIC_WRITE, CREATE_NEW);
     if (file != INVALID_HANDLE_VALUE) {
       handle_ = FromHandle(file);
@@ -431,7 +434,7 @@ bool SyncFolder(const std::string&) { return true; }
 
 bool SyncFolderTree(const std::string& folder) {
   for (const std::string& name : FolderEntries(folder)) {
-    std::string path = folder + "/" + name;
+    std::string path = PathIn(folder, name);
     if (EntryAt(path) == EntryKind::kFolder) {
       if (!SyncFolderTree(path)) return false;
       continue;
@@ -499,7 +502,7 @@ void RemoveTree(const std::string& path) {
     return;
   }
   for (const std::string& name : FolderEntries(path)) {
-    RemoveTree(path + "/" + name);
+    RemoveTree(PathIn(path, name));
   }
   RemoveDirectoryW(wide.c_str());
 }
@@ -603,9 +606,9 @@ void SetUpWindow(std::string_view title) {
   if (GetConsoleScreenBufferInfo(output, &info)) {
     SMALL_RECT view = info.srWindow;
     view.Right = static_cast<SHORT>(
-        view.Left + std::min<SHORT>(view.Right - view.Left, 99));
+        view.Left + std::min(view.Right - view.Left, 99));
     view.Bottom = static_cast<SHORT>(
-        view.Top + std::min<SHORT>(view.Bottom - view.Top, 99));
+        view.Top + std::min(view.Bottom - view.Top, 99));
     view.Right = std::min<SHORT>(view.Right, 99);
     view.Bottom = std::min<SHORT>(view.Bottom, 99);
     SetConsoleWindowInfo(output, TRUE, &view);

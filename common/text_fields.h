@@ -23,6 +23,16 @@ int PosFrom(char c, int start, std::string_view text);
 // Appends |addition|, cutting the result at 255 characters.
 void AppendText(std::string& text, std::string_view addition);
 
+// The texts one after the other, made at once (a + b + c makes a string
+// for every +).
+template <typename... Texts>
+std::string Concat(const Texts&... texts) {
+  std::string joined;
+  joined.reserve((std::string_view(texts).size() + ...));
+  (joined.append(std::string_view(texts)), ...);
+  return joined;
+}
+
 void TrimLeft(std::string& text);
 void TrimRight(std::string& text);
 // Upper-cases a to z and the small accented letters that have a capital of

@@ -118,7 +118,7 @@ void RunConsolidation(Console& console, int period, int last_batch) {
   for (int i = 1; i <= last_batch; ++i) {
     std::string name = BatchName(period, i);
     BackUpBatch(name + ".TXT", name + ".BAK");
-    console.PrintLine(" " + name + ".TXT written to " + name + ".BAK");
+    console.PrintLine(Concat(" ", name, ".TXT written to ", name, ".BAK"));
   }
   // The first batch takes all the others in one step, so that a failure
   // leaves it as it was and the option can simply be run again.
@@ -128,7 +128,7 @@ void RunConsolidation(Console& console, int period, int last_batch) {
   }
   AppendBatches(others, first);
   for (const std::string& name : others) {
-    console.PrintLine(" " + name + " appended to " + first);
+    console.PrintLine(Concat(" ", name, " appended to ", first));
   }
   console.EndLine();
   console.WaitForEnter(" Files Consolidated. Press Enter... ");

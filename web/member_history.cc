@@ -46,7 +46,7 @@ std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
   std::map<int, std::string> by_period;
   for (const std::string& name : platform::FolderEntries(folder)) {
     int period = PeriodOf(name, prefix);
-    if (period <= 0 || !IsFile(folder + "/" + name)) continue;
+    if (period <= 0 || !IsFile(platform::PathIn(folder, name))) continue;
     auto [it, added] = by_period.emplace(period, name);
     if (!added &&
         Preferred(name, it->second, prefix + ZeroPad(period, 4) + ".txt")) {
@@ -54,6 +54,7 @@ std::vector<MasterOfPeriod> FindPeriodFiles(const std::string& folder,
     }
   }
   std::vector<MasterOfPeriod> files;
+  files.reserve(by_period.size());
   for (auto& [period, name] : by_period) files.push_back({period, name});
   return files;
 }

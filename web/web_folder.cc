@@ -100,10 +100,12 @@ void WebFolder::RemoveStaleFolders() const {
   for (const std::string& folder : {std::string("."), parent_}) {
     std::vector<std::string> stale;
     for (const std::string& name : platform::FolderEntries(folder)) {
-      if (IsHiddenWebName(name) && IsFolder(folder + "/" + name))
+      if (IsHiddenWebName(name) && IsFolder(platform::PathIn(folder, name)))
         stale.push_back(name);
     }
-    for (const std::string& name : stale) RemoveTree(folder + "/" + name);
+    for (const std::string& name : stale) {
+      RemoveTree(platform::PathIn(folder, name));
+    }
     if (folder == parent_) break;
   }
 }

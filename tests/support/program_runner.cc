@@ -209,6 +209,7 @@ HeldProgram::HeldProgram(const std::string& name, const std::string& dir) {
   }
   std::vector<std::string> command = ProgramCommand(name);
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_ = fork();
