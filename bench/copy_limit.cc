@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
         offset = 0;
         if (held == 0) break;  // no input bytes at all
       }
-      size_t n = held < static_cast<size_t>(left) ? held
-                                                 : static_cast<size_t>(left);
+      size_t n =
+          held < static_cast<size_t>(left) ? held : static_cast<size_t>(left);
       WriteAll(fd, buf.data() + offset, n, out.name);
       offset += n;
       held -= n;

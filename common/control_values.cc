@@ -69,7 +69,8 @@ ControlValues ReadControlValues(const std::string& file_name,
   LineReader reader;
   if (reader.Open(file_name)) {
     values.opened = true;
-    while (!reader.AtEnd()) values.lines.push_back(reader.ReadLine(std::string::npos));
+    while (!reader.AtEnd())
+      values.lines.push_back(reader.ReadLine(std::string::npos));
   }
   if (!values.opened || !ParseValues(values.lines, &values)) {
     values.run_type = 'T';

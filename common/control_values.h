@@ -17,11 +17,11 @@ inline constexpr const char* kControlFileName = "ZRKCtrl.txt";
 inline constexpr const char* kControlBackupName = "ZRKCtrl.bak";
 
 struct ControlValues {
-  char run_type = 'T';      // "A", "F" or "T"
-  int16_t period = 0;       // 1..9999
-  uint8_t batch = 1;        // 1..99
-  bool defaulted = false;   // the defaults were taken as a set
-  bool opened = false;      // the file could be read
+  char run_type = 'T';     // "A", "F" or "T"
+  int16_t period = 0;      // 1..9999
+  uint8_t batch = 1;       // 1..99
+  bool defaulted = false;  // the defaults were taken as a set
+  bool opened = false;     // the file could be read
   // Every line of the file exactly as read, in order, for the backup.
   std::vector<std::string> lines;
 };

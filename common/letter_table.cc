@@ -3,6 +3,7 @@
 
 namespace zrk {
 
+// clang-format off
 const LetterEntry kLatinLetters[400] = {
     {"A", 0x0000},  // U+00C0
     {"A", 0x0000},  // U+00C1
@@ -926,5 +927,6 @@ const unsigned char kWindows1252Capitals[128] = {
     0xDE,  // 0xFE
     0x9F,  // 0xFF
 };
+// clang-format on
 
 }  // namespace zrk

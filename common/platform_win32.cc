@@ -605,10 +605,10 @@ void SetUpWindow(std::string_view title) {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(output, &info)) {
     SMALL_RECT view = info.srWindow;
-    view.Right = static_cast<SHORT>(
-        view.Left + std::min(view.Right - view.Left, 99));
-    view.Bottom = static_cast<SHORT>(
-        view.Top + std::min(view.Bottom - view.Top, 99));
+    view.Right =
+        static_cast<SHORT>(view.Left + std::min(view.Right - view.Left, 99));
+    view.Bottom =
+        static_cast<SHORT>(view.Top + std::min(view.Bottom - view.Top, 99));
     view.Right = std::min<SHORT>(view.Right, 99);
     view.Bottom = std::min<SHORT>(view.Bottom, 99);
     SetConsoleWindowInfo(output, TRUE, &view);

@@ -66,9 +66,10 @@ void LayDownPool() {
   std::vector<std::string> lines;
   for (const zrk::Member& m : pool) lines.push_back(zrk::FormatMasterLine(m));
   zrk::fuzz::WriteInput("ZRKM0013.txt", zrk::fuzz::CrLfLines(lines));
-  zrk::fuzz::WriteInput("ZRKG0013.txt",
-                        zrk::fuzz::CrLfLines({GipLine("  1001,1", "  1002,2", "W B A   0011"),
-                                              GipLine("  1003,3", "  1005,5", "B W B1  0010")}));
+  zrk::fuzz::WriteInput(
+      "ZRKG0013.txt",
+      zrk::fuzz::CrLfLines({GipLine("  1001,1", "  1002,2", "W B A   0011"),
+                            GipLine("  1003,3", "  1005,5", "B W B1  0010")}));
 }
 
 std::vector<std::string> TransactionLinesOf(const std::string& file) {
@@ -109,7 +110,8 @@ void RequireNextPeriodLoads(const zrk::MemberTable& members,
   }
   next.sorted_member_count = static_cast<int16_t>(loaded.Count());
   zrk::GipTable games;
-  Require(zrk::LoadGipFile(loaded, games, next), "the next GIP file is refused");
+  Require(zrk::LoadGipFile(loaded, games, next),
+          "the next GIP file is refused");
   Require(games.size() == gips.size(), "games in progress lost");
 }
 
@@ -124,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LayDownPool();
   const bool final_run = (data[0] & 1) != 0;
   const int worked = (data[0] & 2) != 0 ? 2 : 1;
-  auto [first, second] = zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data + 1, size - 1));
+  auto [first, second] =
+      zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data + 1, size - 1));
   zrk::fuzz::WriteInput("JAN01.txt", first);
   if (worked == 2) zrk::fuzz::WriteInput("JAN02.txt", second);
   const std::string worked_file = worked == 2 ? "JAN02.txt" : "JAN01.txt";

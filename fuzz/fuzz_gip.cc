@@ -19,8 +19,8 @@ using zrk::fuzz::Require;
 bool SameGame(const zrk::GipEntry& a, const zrk::GipEntry& b) {
   return a.first_id == b.first_id && a.second_id == b.second_id &&
          zrk::TrimRightCopy(a.section) == zrk::TrimRightCopy(b.section) &&
-         a.start_period == b.start_period &&
-         a.first_colour == b.first_colour && a.second_colour == b.second_colour;
+         a.start_period == b.start_period && a.first_colour == b.first_colour &&
+         a.second_colour == b.second_colour;
 }
 
 }  // namespace
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const zrk::GipEntry& g : gips) {
     Require(zrk::HasGipFileForm(g.first_id) && zrk::HasGipFileForm(g.second_id),
             "a loaded ID lacks the GIP form");
-    Require(zrk::FindSorted(members, members.Count(), g.first_id, &position) &&
-                zrk::FindSorted(members, members.Count(), g.second_id,
-                                &position),
-            "a loaded game names a non-member");
+    Require(
+        zrk::FindSorted(members, members.Count(), g.first_id, &position) &&
+            zrk::FindSorted(members, members.Count(), g.second_id, &position),
+        "a loaded game names a non-member");
     Require(g.section.size() <= 3, "section code too long");
   }
   if (gips.empty()) return 0;

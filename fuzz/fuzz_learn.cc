@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zrk::LearnTable table("ZRKLearn.txt");
   std::string value;
   // Every key of the file is looked up once, as a run would.
-  for (const std::string& line : LinesOf(file)) table.Lookup(KeyOf(line), &value);
+  for (const std::string& line : LinesOf(file))
+    table.Lookup(KeyOf(line), &value);
   const bool loaded = table.has_entries();
   const int kept = table.entry_count();
   Require(kept <= 100, "more entries kept than the file may give");
@@ -104,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(value == id, "a learned name was saved with another ID");
     }
   }
-  const size_t saved_lines = LinesOf(zrk::fuzz::ReadBack("ZRKLearn.txt")).size();
+  const size_t saved_lines =
+      LinesOf(zrk::fuzz::ReadBack("ZRKLearn.txt")).size();
   Require(saved_lines <= static_cast<size_t>(before_save), "lines made up");
   if (saved_lines > 0) {
     again.Lookup(std::string(), &value);

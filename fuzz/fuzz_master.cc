@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 1; i <= table.Count(); ++i) {
     RequireSameMember(table.At(i), again.At(i));
     Require(zrk::FormatMasterLine(table.At(i)) ==
-                zrk::FormatMasterLine(again.At(i)) ||
+                    zrk::FormatMasterLine(again.At(i)) ||
                 std::abs(table.At(i).net_score) > 99,
             "a reloaded member is written differently");
   }

@@ -81,12 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   learn.Save();
   Require(!zrk::fuzz::TemporaryLeft(), "a temporary file was left");
   const size_t saved = LinesOf("ZRKLearn.txt").size();
-  if (saved > 0 && zrk::fuzz::ReadBack("ZRKLearn.txt") != std::string(parts[2])) {
+  if (saved > 0 &&
+      zrk::fuzz::ReadBack("ZRKLearn.txt") != std::string(parts[2])) {
     zrk::LearnTable again("ZRKLearn.txt");
     std::string value;
     again.Lookup(std::string(), &value);
     Require(again.has_entries() &&
-                again.entry_count() == static_cast<int>(std::min<size_t>(saved, 100)),
+                again.entry_count() ==
+                    static_cast<int>(std::min<size_t>(saved, 100)),
             "the saved learn file does not load whole");
   }
   return 0;

@@ -21,7 +21,8 @@ using zrk::fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zrk::fuzz::EnterWorkFolder();
   zrk::fuzz::ClearWorkFolder();
-  auto [control, answers] = zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data, size));
+  auto [control, answers] =
+      zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data, size));
   zrk::fuzz::WriteInput("ZRKCtrl.txt", control);
   zrk::DateTime today;
   today.year = 2026;

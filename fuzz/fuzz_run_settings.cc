@@ -44,10 +44,12 @@ zrk::DateTime FixedToday() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zrk::fuzz::EnterWorkFolder();
   zrk::fuzz::ClearWorkFolder();
-  auto [control, answers] = zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data, size));
+  auto [control, answers] =
+      zrk::fuzz::SplitAtNul(zrk::fuzz::AsText(data, size));
   zrk::fuzz::WriteInput("ZRKCtrl.txt", control);
   const zrk::DateTime today = FixedToday();
-  const zrk::ControlValues before = zrk::ReadControlValues("ZRKCtrl.txt", today);
+  const zrk::ControlValues before =
+      zrk::ReadControlValues("ZRKCtrl.txt", today);
   const std::vector<std::string> history = zrk::ReadHistory("ZRKCtrl.txt");
 
   zrk::ScriptedConsole console("ZRKMain");
@@ -62,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "end of input changed the control file");
     return 0;
   }
-  Require(zrk::fuzz::ReadBack("ZRKCtrl.bak") ==
-              zrk::fuzz::CrLfLines(before.lines),
-          "the backup differs from what was read");
+  Require(
+      zrk::fuzz::ReadBack("ZRKCtrl.bak") == zrk::fuzz::CrLfLines(before.lines),
+      "the backup differs from what was read");
 
   const zrk::ControlValues after = zrk::ReadControlValues("ZRKCtrl.txt", today);
   if (outcome == zrk::SettingsOutcome::kAdvanced) {

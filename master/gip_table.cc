@@ -103,11 +103,12 @@ void SortGipTable(GipTable& gips, int lo, int hi) {
   std::vector<GipEntry> sorted;
   sorted.reserve(static_cast<size_t>(hi - lo) + 1);
   for (int p = lo; p <= hi; ++p) {
-    sorted.push_back(
-        std::move(gips[static_cast<size_t>(order[static_cast<size_t>(p)] - 1)]));
+    sorted.push_back(std::move(
+        gips[static_cast<size_t>(order[static_cast<size_t>(p)] - 1)]));
   }
   for (int p = lo; p <= hi; ++p) {
-    gips[static_cast<size_t>(p - 1)] = std::move(sorted[static_cast<size_t>(p - lo)]);
+    gips[static_cast<size_t>(p - 1)] =
+        std::move(sorted[static_cast<size_t>(p - lo)]);
   }
 }
 

@@ -29,9 +29,8 @@ constexpr int kIdlePeriods = 3;
 template <typename T>
 T NumberField(std::string_view line, int first, int last) {
   int32_t value = IntOf(TrimmedColumns(line, first, last));
-  return static_cast<T>(std::clamp<int32_t>(value,
-                                            std::numeric_limits<T>::min(),
-                                            std::numeric_limits<T>::max()));
+  return static_cast<T>(std::clamp<int32_t>(
+      value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 // True when |text| (trailing blanks already gone) is a whole number: leading
@@ -46,8 +45,7 @@ bool IsWholeNumber(std::string_view text) {
 std::string RecordMessage(int record_number, const std::string& file_name,
                           std::string_view line, const std::string& reason) {
   return "Data missing from record #" + ZeroPad(record_number, 4) + " of " +
-         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason +
-         ")";
+         file_name + "\r Data: " + TrimRightCopy(line) + "\r (" + reason + ")";
 }
 
 // The characters |value| takes when written out: its digits and its sign.

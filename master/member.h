@@ -70,7 +70,9 @@ struct MemberTable {
   SortKey last_whole_sort_key = SortKey::kId;
 
   int Count() const { return static_cast<int>(members.size()); }
-  Member& At(int position) { return members[static_cast<size_t>(position - 1)]; }
+  Member& At(int position) {
+    return members[static_cast<size_t>(position - 1)];
+  }
   const Member& At(int position) const {
     return members[static_cast<size_t>(position - 1)];
   }

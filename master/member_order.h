@@ -34,8 +34,8 @@ uint64_t TextPrefixKey(std::string_view text);
 
 // Binary search by ID over positions 1..sorted_count (at most Count()).
 // REQUIRES: those positions are in ID order.
-bool FindSorted(const MemberTable& table, int sorted_count,
-                std::string_view id, int* position);
+bool FindSorted(const MemberTable& table, int sorted_count, std::string_view id,
+                int* position);
 // The first position from first to last whose ID equals |id|.
 bool FindLinear(const MemberTable& table, int first, int last,
                 std::string_view id, int* position);

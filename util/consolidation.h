@@ -16,9 +16,9 @@ namespace zrk {
 // last batch of 01, a missing batch in the range or a batch just after it
 // leave every file as it was. Every backup is complete before anything is
 // appended, and batch 01 takes the others in one step, so a failure later
-// on leaves every batch as it was, with its backup. A file that cannot be read or written while copying ends the
-// program with the fatal error "File error 8321" (reading) or
-// "File error 8322" (writing).
+// on leaves every batch as it was, with its backup. A file that cannot be read
+// or written while copying ends the program with the fatal error "File error
+// 8321" (reading) or "File error 8322" (writing).
 void RunConsolidation(Console& console, int period, int last_batch);
 
 // Copies |source| to |backup|, created anew; the backup replaces an old

@@ -125,14 +125,18 @@ bool WebFolder::AddFolder(const std::string& name) {
 
 bool WebFolder::AddFile(const std::string& name, std::string_view bytes) {
   return AddFileInPieces(
-      name, [&](const std::function<void(std::string_view)>& write) { write(bytes); });
+      name, [&](const std::function<void(std::string_view)>& write) {
+        write(bytes);
+      });
 }
 
 bool WebFolder::AddFileInPieces(
     const std::string& name,
-    const std::function<void(const std::function<void(std::string_view)>&)>& fill) {
+    const std::function<void(const std::function<void(std::string_view)>&)>&
+        fill) {
   NewFile file;
-  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact)) return false;
+  if (!file.Create(temporary_ + "/" + name, NewFile::Naming::kExact))
+    return false;
   fill([&](std::string_view piece) { file.Write(piece); });
   return file.Commit();
 }

@@ -43,7 +43,8 @@ class WebFolder {
   // writer it is given, in order.
   bool AddFileInPieces(
       const std::string& name,
-      const std::function<void(const std::function<void(std::string_view)>&)>& fill);
+      const std::function<void(const std::function<void(std::string_view)>&)>&
+          fill);
   // Puts the temporary folder in place as Web/: its files are brought to
   // the disk, the two folders change places in one step where the system
   // can (else the old Web/ is renamed aside and the new one renamed to

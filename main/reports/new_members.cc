@@ -37,8 +37,7 @@ void WriteNewMembers(RunState& run, MemberTable& members) {
   text.Add(NewMemberLines(members));
   text.Add(PieceLines("Tlr3.txt"));
   if (!AppendToReport(text)) {
-    run.error =
-        std::string("Could not write part 3 to ") + kRatingReportName;
+    run.error = std::string("Could not write part 3 to ") + kRatingReportName;
   }
 }
 

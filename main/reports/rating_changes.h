@@ -22,11 +22,11 @@ enum class PlayerGroup { kRegular, kProvisional };
 struct PlayerLine {
   std::string_view id;
   std::string_view name;  // as carried in the player's first rated game
-  int scored = 0;    // half-points
+  int scored = 0;         // half-points
   int conceded = 0;
   int old_rating = 0;  // rating at the start of the run; 0 shows as 1500
   int new_rating = 0;
-  int change = 0;     // new minus old rating, as a signed 16-bit number
+  int change = 0;    // new minus old rating, as a signed 16-bit number
   int sequence = 0;  // appearance number in the order of the rated games
 };
 

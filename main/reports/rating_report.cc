@@ -8,9 +8,8 @@
 
 namespace zrk {
 
-void PublishRatingReport(RunState& run, BatchState& batch,
-                         MemberTable& members, const GipTable& gips,
-                         TransactionTable& games) {
+void PublishRatingReport(RunState& run, BatchState& batch, MemberTable& members,
+                         const GipTable& gips, TransactionTable& games) {
   WriteMemberList(run, members);
   if (!run.error.empty()) return;
   WriteGamesInProgress(run, members, gips);

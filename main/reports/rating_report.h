@@ -15,9 +15,8 @@ inline constexpr const char* kRatingReportName = "RptRate.txt";
 // Writes parts 1 to 3, prepares the rated games, writes part 4 and report 5
 // for regular and provisional players, each only while run.error is empty.
 // A part that fails leaves its message in run.error.
-void PublishRatingReport(RunState& run, BatchState& batch,
-                         MemberTable& members, const GipTable& gips,
-                         TransactionTable& games);
+void PublishRatingReport(RunState& run, BatchState& batch, MemberTable& members,
+                         const GipTable& gips, TransactionTable& games);
 
 }  // namespace zrk
 

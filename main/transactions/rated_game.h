@@ -26,8 +26,8 @@ struct GamePlayer {
 };
 
 struct RatedGame {
-  GamePlayer first;   // the member of the transaction's first line, White
-  GamePlayer second;  // Black
+  GamePlayer first;      // the member of the transaction's first line, White
+  GamePlayer second;     // Black
   int16_t sequence = 0;  // set by the preparation of the published report
   uint8_t batch = 0;     // the number of the batch file the game came in
   std::string section;

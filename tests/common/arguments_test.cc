@@ -46,9 +46,9 @@ TEST(ArgumentsTest, EverythingElseIsRefusedByName) {
     ASSERT_TRUE(answer.has_value()) << c.named;
     EXPECT_EQ(kExitBadArgument, answer->status) << c.named;
     EXPECT_EQ("", answer->out) << c.named;
-    EXPECT_EQ("ZRKMain: unknown argument " + std::string(c.named) +
-                  " (try --help)\n",
-              answer->err);
+    EXPECT_EQ(
+        "ZRKMain: unknown argument " + std::string(c.named) + " (try --help)\n",
+        answer->err);
   }
 }
 

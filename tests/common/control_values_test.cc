@@ -23,7 +23,8 @@ ControlValues ReadText(const std::string& text) {
 }
 
 TEST(ControlValuesTest, ReadsTheThreeValues) {
-  ControlValues v = ReadText("x\r\n* type\r\n\r\n f \r\n*\r\n12\r\n* b\r\n\t03\r\nrest\r\n");
+  ControlValues v =
+      ReadText("x\r\n* type\r\n\r\n f \r\n*\r\n12\r\n* b\r\n\t03\r\nrest\r\n");
   EXPECT_FALSE(v.defaulted);
   EXPECT_EQ('F', v.run_type);
   EXPECT_EQ(12, v.period);
@@ -50,7 +51,8 @@ TEST(ControlValuesTest, DefaultsComeAsASet) {
     EXPECT_EQ(13, v.period);
     EXPECT_EQ(1, v.batch);
   }
-  ControlValues missing = ReadControlValues("/nonexistent/ZRKCtrl.txt", Day(1996, 1));
+  ControlValues missing =
+      ReadControlValues("/nonexistent/ZRKCtrl.txt", Day(1996, 1));
   EXPECT_TRUE(missing.defaulted);
   EXPECT_FALSE(missing.opened);
 }

@@ -81,8 +81,9 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
         m.active = random() % 2 == 0;
         m.start_date = static_cast<int16_t>(random() % 3);
         m.last_date = static_cast<int16_t>(random() % 3);
-        m.name = std::string("XY").substr(random() % 2, 1) +
-                 (random() % 2 ? " [" + std::to_string(random() % 3) + "]" : "");
+        m.name =
+            std::string("XY").substr(random() % 2, 1) +
+            (random() % 2 ? " [" + std::to_string(random() % 3) + "]" : "");
         table.members.push_back(m);
       }
       std::shuffle(table.members.begin(), table.members.end(), random);
@@ -96,7 +97,8 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
       std::vector<int> want;
       want.reserve(expected.size());
       for (const Member& m : expected) want.push_back(m.record_number);
-      EXPECT_EQ(want, RecordNumbers(table)) << "key " << key << " size " << size;
+      EXPECT_EQ(want, RecordNumbers(table))
+          << "key " << key << " size " << size;
     }
   }
 }
@@ -105,7 +107,7 @@ TEST(SortMembersTest, AgreesWithTheOrderingOnRandomTables) {
 // that agree there, differ only in their length, hold zero bytes or
 // characters above 127 must still come out in character-code order.
 TEST(SortMembersTest, TextsAlikeInTheirFirstCharactersSortInFull) {
-  const std::string pieces[] = {"",  " ", "1", "9", std::string(1, '\0'),
+  const std::string pieces[] = {"",     " ", "1", "9", std::string(1, '\0'),
                                 "\xFF", "[", "]"};
   std::mt19937 random(11);
   for (SortKey key : {SortKey::kId, SortKey::kName, SortKey::kId2}) {
@@ -269,11 +271,10 @@ TEST(FindSortedTest, SmallTables) {
     const char* id;
     int position;  // 0: not found
   } cases[] = {
-      {1, "B", 1}, {1, "A", 0}, {1, "C", 0},
-      {2, "B", 1}, {2, "D", 2}, {2, "A", 0}, {2, "C", 0}, {2, "E", 0},
-      {3, "B", 1}, {3, "D", 2}, {3, "F", 3}, {3, "A", 0}, {3, "C", 0},
-      {3, "E", 0}, {3, "G", 0}, {0, "B", 0},
-      {3, " B", 0}, {3, "b", 0},  // IDs compare exactly
+      {1, "B", 1}, {1, "A", 0},  {1, "C", 0}, {2, "B", 1}, {2, "D", 2},
+      {2, "A", 0}, {2, "C", 0},  {2, "E", 0}, {3, "B", 1}, {3, "D", 2},
+      {3, "F", 3}, {3, "A", 0},  {3, "C", 0}, {3, "E", 0}, {3, "G", 0},
+      {0, "B", 0}, {3, " B", 0}, {3, "b", 0},  // IDs compare exactly
   };
   for (const auto& c : cases) {
     std::vector<std::string> ids = {"B", "D", "F"};
@@ -294,8 +295,7 @@ TEST(FindSortedTest, FindsEveryMemberOfLargerTables) {
     MemberTable table = TableOfIds(ids);
     for (int k = 1; k <= 2 * n + 1; ++k) {
       int position = 0;
-      bool found =
-          FindSorted(table, n, std::to_string(100 + k), &position);
+      bool found = FindSorted(table, n, std::to_string(100 + k), &position);
       ASSERT_EQ(k % 2 == 0 ? k / 2 : 0, found ? position : 0)
           << "n " << n << " id " << 100 + k;
     }
@@ -308,9 +308,16 @@ TEST(FindSortedTest, FindsEveryMemberOfLargerTables) {
 TEST(FindSortedTest, LongIdsAlikeInTheirFirstEightCharacters) {
   // The last literal is cut where the \xFF escape ends.
   // NOLINTBEGIN(bugprone-suspicious-missing-comma)
-  const std::vector<std::string> ids = {
-      "  1234,5", "  1234,6", " 12345,6", " 12345,67", " 12345,68",
-      " 12345,689", "123456,7", "123456,7A", "\xFF" "2345,67"};
+  const std::vector<std::string> ids = {"  1234,5",
+                                        "  1234,6",
+                                        " 12345,6",
+                                        " 12345,67",
+                                        " 12345,68",
+                                        " 12345,689",
+                                        "123456,7",
+                                        "123456,7A",
+                                        "\xFF"
+                                        "2345,67"};
   // NOLINTEND(bugprone-suspicious-missing-comma)
   MemberTable table = TableOfIds(ids);
   for (size_t k = 0; k < ids.size(); ++k) {

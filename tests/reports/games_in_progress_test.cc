@@ -40,20 +40,20 @@ std::string Line(const std::string& player, const std::string& opponent,
 }
 
 TEST_F(GamesInProgressTest, OneGameGivesALineForEachPlayer) {
-  EXPECT_EQ((std::vector<std::string>{
-                Line("ADAMS, ANN", "BAKER, BEN", "1", false),
-                Line("BAKER, BEN", "ADAMS, ANN", "1", false)}),
-            Lines({MakeGip(kBaker, kAdams, 39)}));
+  EXPECT_EQ(
+      (std::vector<std::string>{Line("ADAMS, ANN", "BAKER, BEN", "1", false),
+                                Line("BAKER, BEN", "ADAMS, ANN", "1", false)}),
+      Lines({MakeGip(kBaker, kAdams, 39)}));
   EXPECT_EQ("", run_.error);
 }
 
 TEST_F(GamesInProgressTest, RepeatedGamesAreCountedAndTheFirstDecidesTheStar) {
   GipTable gips = {MakeGip(kBaker, kAdams, 40), MakeGip(kBaker, kAdams, 12),
                    MakeGip(kBaker, kAdams, 40)};
-  EXPECT_EQ((std::vector<std::string>{
-                Line("ADAMS, ANN", "BAKER, BEN", "3", true),
-                Line("BAKER, BEN", "ADAMS, ANN", "3", true)}),
-            Lines(gips));
+  EXPECT_EQ(
+      (std::vector<std::string>{Line("ADAMS, ANN", "BAKER, BEN", "3", true),
+                                Line("BAKER, BEN", "ADAMS, ANN", "3", true)}),
+      Lines(gips));
   std::swap(gips[0], gips[1]);
   EXPECT_EQ(Line("ADAMS, ANN", "BAKER, BEN", "3", false), Lines(gips)[0]);
 
@@ -65,12 +65,12 @@ TEST_F(GamesInProgressTest, RepeatedGamesAreCountedAndTheFirstDecidesTheStar) {
 
 TEST_F(GamesInProgressTest, OpponentsFollowInNameOrderUnderThePlayer) {
   GipTable gips = {MakeGip(kCole, kAdams, 40), MakeGip(kBaker, kAdams, 30)};
-  EXPECT_EQ((std::vector<std::string>{
-                Line("ADAMS, ANN", "BAKER, BEN", "1", false),
-                Line("", "COLE, CARL", "1", true),
-                Line("BAKER, BEN", "ADAMS, ANN", "1", false),
-                Line("COLE, CARL", "ADAMS, ANN", "1", true)}),
-            Lines(gips));
+  EXPECT_EQ(
+      (std::vector<std::string>{Line("ADAMS, ANN", "BAKER, BEN", "1", false),
+                                Line("", "COLE, CARL", "1", true),
+                                Line("BAKER, BEN", "ADAMS, ANN", "1", false),
+                                Line("COLE, CARL", "ADAMS, ANN", "1", true)}),
+      Lines(gips));
 }
 
 TEST_F(GamesInProgressTest, EveryGameOfAFullTableIsListed) {

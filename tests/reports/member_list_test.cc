@@ -23,7 +23,8 @@ TEST(MemberListTest, MemberLineColumns) {
                       {70, "23"}}),
             MemberLine(m));
 
-  Member quiet = MakeMember("ABC", "A NAME LONGER THAN TWENTY-SIX LETTERS", 0, 2);
+  Member quiet =
+      MakeMember("ABC", "A NAME LONGER THAN TWENTY-SIX LETTERS", 0, 2);
   EXPECT_EQ(LineWith({{3, "A NAME LONGER THAN TWENTY-"},
                       {30, "ABC"},
                       {44, "1500"}}),  // rating 0 shows 1500; no games
@@ -37,10 +38,8 @@ TEST(MemberListTest, LetterSeparatorShowsAsComma) {
     const char* id;
     const char* shown;
   } cases[] = {
-      {"123456A789", "123456,789"},
-      {"12345AB789", "12345AB789"},
-      {"123456a789", "123456a789"},
-      {"   123A45", "   123,45"},
+      {"123456A789", "123456,789"}, {"12345AB789", "12345AB789"},
+      {"123456a789", "123456a789"}, {"   123A45", "   123,45"},
       {"123A4", "123A4"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.shown, ListedId(c.id)) << c.id;

@@ -105,8 +105,8 @@ std::vector<NamedLine> LinesWithNames() {
 bool InNameField(const NamedLine& l, size_t column) {
   for (int first : l.name_columns) {
     if (column + 1 >= static_cast<size_t>(first) &&
-        column + 1 < static_cast<size_t>(first) +
-                         static_cast<size_t>(l.name_width)) {
+        column + 1 <
+            static_cast<size_t>(first) + static_cast<size_t>(l.name_width)) {
       return true;
     }
   }

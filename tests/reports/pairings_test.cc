@@ -14,9 +14,11 @@ const Member kCole = MakeMember("      1,1", "COLE, CARL", 1500, 1);
 std::string Line(const std::string& first, const std::string& first_points,
                  const std::string& second, const std::string& second_points,
                  bool forfeit = false) {
-  std::vector<std::pair<int, std::string>> fields = {
-      {8, first}, {30, first_points}, {36, "v"}, {40, second},
-      {61, second_points}};
+  std::vector<std::pair<int, std::string>> fields = {{8, first},
+                                                     {30, first_points},
+                                                     {36, "v"},
+                                                     {40, second},
+                                                     {61, second_points}};
   if (forfeit) fields.push_back({66, "(forfeit)"});
   return LineWith(fields);
 }

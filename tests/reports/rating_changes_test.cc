@@ -64,12 +64,13 @@ TEST_F(RatingChangesTest, PointsAreMergedPerPlayer) {
             RatingChangeLine(players[0]));
   EXPECT_EQ(Line("BAKER, BEN", " 0.5", " 2.5", "-2.0", "1701", "1690", "-11"),
             RatingChangeLine(players[1]));
-  EXPECT_EQ((std::vector<std::string>{
-                "",
-                "  Totals:               3.0    3.0                            "
-                "     -1",
-                "  Averages:                                    1651      1650"}),
-            RatingChangeTotals(players));
+  EXPECT_EQ(
+      (std::vector<std::string>{
+          "",
+          "  Totals:               3.0    3.0                            "
+          "     -1",
+          "  Averages:                                    1651      1650"}),
+      RatingChangeTotals(players));
 }
 
 TEST_F(RatingChangesTest, OldRatingZeroCountsAs1500AndLossesShowNegative) {
@@ -106,7 +107,7 @@ TEST_F(RatingChangesTest, TheChangeIsTheSigned16BitValueShownWhole) {
     int old_rating, new_rating;
     const char* shown;  // columns 64-69
   } cases[] = {
-      {1500, -20000, "-21500"},  // six characters, none lost
+      {1500, -20000, "-21500"},   // six characters, none lost
       {32700, -32700, "   136"},  // the rating ran past its range
       {-32000, 1500, "-32036"},
       {1600, 1610, "    10"},
@@ -117,8 +118,8 @@ TEST_F(RatingChangesTest, TheChangeIsTheSigned16BitValueShownWhole) {
     std::vector<PlayerLine> players =
         Players({MakeGame(P(1), P(2), 1)}, PlayerGroup::kRegular);
     ASSERT_EQ(2u, players.size());
-    const PlayerLine& cole = players[0].name == "COLE, CARL" ? players[0]
-                                                             : players[1];
+    const PlayerLine& cole =
+        players[0].name == "COLE, CARL" ? players[0] : players[1];
     EXPECT_EQ(c.shown, RatingChangeLine(cole).substr(63, 6)) << c.old_rating;
   }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "common/characters.h"
-
 #include "tests/transactions/working_folder.h"
 
 namespace zrk {
@@ -57,51 +56,50 @@ TEST_F(ProofReportTest, EachGameHasItsBlock) {
   WriteProofReport(batch, games);
   EXPECT_EQ("", batch.batch_error);
   EXPECT_TRUE(games.empty());
-  EXPECT_EQ(
-      CrLf({"",
-            "Confirm Result/Rating",
-            "",
-            "Jonathan Smithson             \t  1234,5",
-            "MARY JONES                    \t  2001,1",
-            "",
-            "Sctn:\tAB \tRslt: 1-0",
-            "",
-            "W/B:\tSmithson,J  \t\tJONES,MARY  ",
-            "Old:\t 987        \t\t1720        ",
-            "New:\t1003        \t\t1712        ",
-            "Games:\t   5        \t\t\t  41        ",
-            "Prov:\t   Y        \t\t\t   N",
-            "Net:\t  +0        \t\t\t            ",
-            "RSum:\t12345       \t\t            ",
-            "",
-            "Confirm Result/Rating",
-            "",
-            "MARY JONES                    \t  2001,1",
-            "PAUL BROWN                    \t  3100,7",
-            "",
-            "Sctn:\tZZ \tRslt: 1/2",
-            "",
-            "W/B:\tJONES,MARY  \t\tBROWN,PAUL  ",
-            "Old:\t1712        \t\t1380        ",
-            "New:\t1716        \t\t1376        ",
-            "Games:\t  42        \t\t\t  13        ",
-            "Prov:\t   N        \t\t\t   N",
-            "",
-            "Confirm Result/Rating",
-            "",
-            "PAUL BROWN                    \t  3100,7",
-            "GREEN                         \t  9000,1",
-            "",
-            "Sctn:\tQ  \tRslt: 0-1",
-            "",
-            "W/B:\tBROWN,PAUL  \t\tGREEN       ",
-            "Old:\t1376        \t\t1500        ",
-            "New:\t1388        \t\t1480        ",
-            "Games:\t  14        \t\t\t   3        ",
-            "Prov:\t   N        \t\t\t   Y",
-            "Net:\t            \t\t\t  -3        ",
-            "RSum:\t            \t\t 800        "}),
-      dir.Read("RptMAR03.txt"));
+  EXPECT_EQ(CrLf({"",
+                  "Confirm Result/Rating",
+                  "",
+                  "Jonathan Smithson             \t  1234,5",
+                  "MARY JONES                    \t  2001,1",
+                  "",
+                  "Sctn:\tAB \tRslt: 1-0",
+                  "",
+                  "W/B:\tSmithson,J  \t\tJONES,MARY  ",
+                  "Old:\t 987        \t\t1720        ",
+                  "New:\t1003        \t\t1712        ",
+                  "Games:\t   5        \t\t\t  41        ",
+                  "Prov:\t   Y        \t\t\t   N",
+                  "Net:\t  +0        \t\t\t            ",
+                  "RSum:\t12345       \t\t            ",
+                  "",
+                  "Confirm Result/Rating",
+                  "",
+                  "MARY JONES                    \t  2001,1",
+                  "PAUL BROWN                    \t  3100,7",
+                  "",
+                  "Sctn:\tZZ \tRslt: 1/2",
+                  "",
+                  "W/B:\tJONES,MARY  \t\tBROWN,PAUL  ",
+                  "Old:\t1712        \t\t1380        ",
+                  "New:\t1716        \t\t1376        ",
+                  "Games:\t  42        \t\t\t  13        ",
+                  "Prov:\t   N        \t\t\t   N",
+                  "",
+                  "Confirm Result/Rating",
+                  "",
+                  "PAUL BROWN                    \t  3100,7",
+                  "GREEN                         \t  9000,1",
+                  "",
+                  "Sctn:\tQ  \tRslt: 0-1",
+                  "",
+                  "W/B:\tBROWN,PAUL  \t\tGREEN       ",
+                  "Old:\t1376        \t\t1500        ",
+                  "New:\t1388        \t\t1480        ",
+                  "Games:\t  14        \t\t\t   3        ",
+                  "Prov:\t   N        \t\t\t   Y",
+                  "Net:\t            \t\t\t  -3        ",
+                  "RSum:\t            \t\t 800        "}),
+            dir.Read("RptMAR03.txt"));
 }
 
 TEST_F(ProofReportTest, NamesTakeTheirProofForms) {
@@ -131,9 +129,9 @@ TEST_F(ProofReportTest, AccentedNamesTakeTheFormsOfTheirAsciiTwins) {
   // are those of the same names without accents.
   for (const char* name :
        {"M\xC3\x9CLLER, J\xC3\x9CRGEN", "\xC3\x93 Briain, Se\xC3\xA1n [5]",
-        "\xC8\x98tef\xC4\x83nescu, Ioana", "\xC5\x81ukasiewicz-\xC3\x98rsted, Bo",
-        "Alexand\xC3\xA9rson, Bo", "M\xDCller, J\xFCrgen",
-        "Li, \xC3\x89l Bo Cy Dee"}) {
+        "\xC8\x98tef\xC4\x83nescu, Ioana",
+        "\xC5\x81ukasiewicz-\xC3\x98rsted, Bo", "Alexand\xC3\xA9rson, Bo",
+        "M\xDCller, J\xFCrgen", "Li, \xC3\x89l Bo Cy Dee"}) {
     const std::string twin = FoldedLetters(name);
     EXPECT_EQ(ProofName(twin), FoldedLetters(ProofName(name))) << name;
     EXPECT_EQ(ProofShortName(twin), FoldedLetters(ProofShortName(name)))

@@ -29,29 +29,40 @@ TEST_F(TransactionChecksTest, ChecksRunInOrderAndTheLastFailureIsKept) {
     const char* message;
   } cases[] = {
       {"sound correspondence result",
-       {Tx("P1:", "1234,5", "1-0"), Tx("P2:", "2001,1", "AB")}, ""},
+       {Tx("P1:", "1234,5", "1-0"), Tx("P2:", "2001,1", "AB")},
+       ""},
       {"earlier games beside a rating",
-       {Tx("N0:", "9000,1", "5", "1500", "NEW, ONE")}, ""},
-      {"a result field of letters", {Tx("P0:", "1234,5", "xyz")},
+       {Tx("N0:", "9000,1", "5", "1500", "NEW, ONE")},
+       ""},
+      {"a result field of letters",
+       {Tx("P0:", "1234,5", "xyz")},
        "Result (line 1) must be 1-0, 0-1, or 1/2"},
-      {"earlier games without a rating", {Tx("P0:", "9000,1", "5")},
+      {"earlier games without a rating",
+       {Tx("P0:", "9000,1", "5")},
        "Result (line 1) must be 1-0, 0-1, or 1/2"},
-      {"25 earlier games", {Tx("N0:", "9000,1", "25", "1500", "NEW, ONE")},
+      {"25 earlier games",
+       {Tx("N0:", "9000,1", "25", "1500", "NEW, ONE")},
        "Line 1 result field has unknown value"},
-      {"forfeit marked X", {Tx("P0:", "1234,5", "1-0", "", "", 'X')},
+      {"forfeit marked X",
+       {Tx("P0:", "1234,5", "1-0", "", "", 'X')},
        "Forfeits should only be indicated (line 1) with \"F\""},
       {"new player without rating and with X: the later check wins",
-       {Tx("N0:", "9000,1", "", "", "", 'X')}, "No rating for new player"},
+       {Tx("N0:", "9000,1", "", "", "", 'X')},
+       "No rating for new player"},
       {"returning player whose rating field is '  0 '",
-       {Tx("R0:", "9000,1", "", "  0 ")}, "No rating for returned player"},
-      {"a negative rating is no rating", {Tx("N0:", "9000,1", "", "-100")},
+       {Tx("R0:", "9000,1", "", "  0 ")},
+       "No rating for returned player"},
+      {"a negative rating is no rating",
+       {Tx("N0:", "9000,1", "", "-100")},
        "No rating for new player"},
       {"over the board without result",
        {Tx("O1:", "1234,5"), Tx("O2:", "2001,1", "AB")},
        "All OTB (O) coded games must have a result"},
-      {"first line ends the file", {Tx("P1:", "1234,5", "1-0")},
+      {"first line ends the file",
+       {Tx("P1:", "1234,5", "1-0")},
        "End of file in mid-result/setup pair"},
-      {"first line followed by a blank line", {Tx("P1:", "1234,5"), ""},
+      {"first line followed by a blank line",
+       {Tx("P1:", "1234,5"), ""},
        "Expected \"2\" record following \"1\" record"},
       {"first line followed by another first line",
        {Tx("P1:", "1234,5"), Tx("P1:", "2001,1")},
@@ -115,9 +126,9 @@ TEST_F(TransactionChecksTest, TheResultCodeComesFromTheResultField) {
     const char* result;
     const char* rating;
     uint8_t code;
-  } cases[] = {{"1-0", "", 1}, {"1/2", "", 2}, {"0-1", "", 3}, {"", "", 0},
-               {"10", "1500", 0}, {" 11", "1500", 0}, {" 12", "1500", 0},
-               {"  5", "1500", 0}};
+  } cases[] = {{"1-0", "", 1},     {"1/2", "", 2},    {"0-1", "", 3},
+               {"", "", 0},        {"10", "1500", 0}, {" 11", "1500", 0},
+               {" 12", "1500", 0}, {"  5", "1500", 0}};
   for (const auto& c : cases) {
     batch.result_code = 1;
     Read({Tx("P0:", "1234,5", c.result, c.rating, "SMITH, JOHN")});
@@ -129,8 +140,8 @@ TEST_F(TransactionChecksTest, RatingFieldsAndNamesDecode) {
   static const struct {
     const char* field;
     int rating;
-  } cases[] = {{"  0 ", -1}, {"   0", 0}, {"1500", 1500}, {" 15X", 0},
-               {" -50", -50}};
+  } cases[] = {
+      {"  0 ", -1}, {"   0", 0}, {"1500", 1500}, {" 15X", 0}, {" -50", -50}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.rating, RatingOf(DecodeLine(Tx("N0:", "1,1", "", c.field))))
         << c.field;
@@ -148,9 +159,9 @@ TEST_F(TransactionChecksTest, CommentsBlankLinesAndOldNotesAreSkipped) {
   std::vector<std::string> bare = {Tx("O1:", "1234,5", "1-0"),
                                    Tx("O2:", "2001,1", "AB"),
                                    Tx("P0:", "3100,7")};
-  std::vector<std::string> noisy = {"; December games", "",
-                                    bare[0], bare[1], "***Old note", "",
-                                    "Comment: line", bare[2], ""};
+  std::vector<std::string> noisy = {
+      "; December games", "",      bare[0], bare[1], "***Old note", "",
+      "Comment: line",    bare[2], ""};
   Check(bare);
   std::vector<std::string> kept_bare = batch.batch_lines;
   Member rated = members.At(1);
@@ -165,22 +176,31 @@ TEST_F(TransactionChecksTest, CommentsBlankLinesAndOldNotesAreSkipped) {
 
 TEST_F(TransactionChecksTest, NotesFollowTheirTransactionsInTheBatchLines) {
   std::vector<std::string> lines = {
-      Tx("O1:", "1234,5", "1-0"),   Tx("O2:", "2001,1", "AB"),
-      Tx("P1:", "1234,5"),          Tx("P1:", "2001,1", "1-0"),
-      Tx("P2:", "3100,7", "AB"),    Tx("O0:", "1234,5", "1-0"),
+      Tx("O1:", "1234,5", "1-0"),
+      Tx("O2:", "2001,1", "AB"),
+      Tx("P1:", "1234,5"),
+      Tx("P1:", "2001,1", "1-0"),
+      Tx("P2:", "3100,7", "AB"),
+      Tx("O0:", "1234,5", "1-0"),
       Tx("N0:", "9000,1", "", "1500", "WHITE, EVE"),
       Tx("P0:", "9000,1", "", "1400", "WHITE, EVE"),
   };
   Check(lines);
   std::vector<std::string> want = {
-      lines[0], lines[1],
-      lines[2], lines[3], "***Expected \"2\" record following \"1\" record",
+      lines[0],
+      lines[1],
+      lines[2],
+      lines[3],
+      "***Expected \"2\" record following \"1\" record",
       // The second first line was taken as line 2; its own line 2 stands
       // alone, its section read as a result field.
-      lines[4], "***Result (line 1) must be 1-0, 0-1, or 1/2",
-      lines[5], "***OTB (O) reports must include two lines",
+      lines[4],
+      "***Result (line 1) must be 1-0, 0-1, or 1/2",
+      lines[5],
+      "***OTB (O) reports must include two lines",
       lines[6],
-      lines[7], "***ID:   9000,1 has already been set up",
+      lines[7],
+      "***ID:   9000,1 has already been set up",
   };
   EXPECT_EQ(want, batch.batch_lines);
   EXPECT_TRUE(batch.batch_error_flag);
@@ -274,15 +294,17 @@ TEST_F(TransactionChecksTest, TheBatchLineListHolds999Lines) {
 // stops.
 TEST(TransactionChecksMutationTest, NoChangedByteLosesATransactionLine) {
   const std::vector<std::string> base = {
-      Tx("O1:", "  1234,5", "1-0"), Tx("O2:", "  2001,1", "AB"),
+      Tx("O1:", "  1234,5", "1-0"),
+      Tx("O2:", "  2001,1", "AB"),
       "; a comment",
       Tx("N1:", "  9000,1", "5", "1500", "WHITE, EVE"),
       Tx("P2:", "  3100,7", "XY"),
-      Tx("P1:", "  2001,1"), Tx("P2:", "  3100,7", "XY"),
+      Tx("P1:", "  2001,1"),
+      Tx("P2:", "  3100,7", "XY"),
       Tx("R0:", "  9000,2", "", "1800", "BLACK, BO", 'F'),
   };
   const char bytes[] = {' ', '\t', '\r', '\0', '9', 'A', '\xFF',
-                        ':', '1', '2', 'O', 'N', '-', ','};
+                        ':', '1',  '2',  'O',  'N', '-', ','};
   for (size_t i = 0; i < base.size(); ++i) {
     for (size_t j = 0; j < base[i].size(); ++j) {
       for (char b : bytes) {

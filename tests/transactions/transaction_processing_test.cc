@@ -27,7 +27,8 @@ TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
       {"a result for a game never started",
        {Tx("P1:", "1234,5", "1-0"), Tx("P2:", "2001,1", "AB")},
        "***No report of game started for   1234,5 -   2001,1"},
-      {"a member set up again", {Tx("N0:", "1234,5", "", "1500", "SMITH, J")},
+      {"a member set up again",
+       {Tx("N0:", "1234,5", "", "1500", "SMITH, J")},
        "***ID:   1234,5 has already been set up"},
       {"one new member set up twice",
        {Tx("N0:", "9000,1", "", "1500", "WHITE, EVE"),
@@ -48,7 +49,8 @@ TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
       {"a non-member first",
        {Tx("O1:", "8888,8", "1-0"), Tx("O2:", "1234,5", "AB")},
        "***Player in completed game not on Master. ID:  8888,8"},
-      {"an over-the-board single line", {Tx("O0:", "1234,5", "1-0")},
+      {"an over-the-board single line",
+       {Tx("O0:", "1234,5", "1-0")},
        "***OTB (O) reports must include two lines"},
       {"a game in progress whose ID the GIP file cannot carry",
        {Tx("P1:", "123A45"), Tx("P2:", "2001,1", "AB")},
@@ -58,8 +60,7 @@ TEST_F(ProcessingTest, FailingTransactionsAreNotedWithTheirMessages) {
     BatchRun r;
     AddLetterIdMember(r);
     r.Check(c.lines);
-    EXPECT_EQ(std::vector<std::string>{c.note}, r.Notes())
-        << c.what;
+    EXPECT_EQ(std::vector<std::string>{c.note}, r.Notes()) << c.what;
   }
 }
 
@@ -80,9 +81,11 @@ TEST_F(ProcessingTest, ARefusedTransactionLeavesNoTrace) {
       {"the same member on both lines comes before a set-up without name",
        {Tx("N1:", "9000,1", "", "1500"), Tx("P2:", "9000,1", "AB")},
        "***Game start has equal player IDs:   9000,1"},
-      {"a set-up without ID", {Tx("N0:", "", "", "1500", "NEW, ONE")},
+      {"a set-up without ID",
+       {Tx("N0:", "", "", "1500", "NEW, ONE")},
        "***No ID for player set-up"},
-      {"a set-up without name", {Tx("N0:", "9000,1", "", "1500")},
+      {"a set-up without name",
+       {Tx("N0:", "9000,1", "", "1500")},
        "***No name for player set-up"},
       {"line 1's set-up waits for line 2's",
        {Tx("N1:", "9000,1", "", "1500", "WHITE, EVE"),
@@ -205,12 +208,11 @@ TEST_F(ProcessingTest, SetUpsMakeEstablishedOrProvisionalMembers) {
 TEST_F(ProcessingTest, FullTablesStopTheRunWithoutANote) {
   BatchRun full_members;
   while (full_members.members.Count() < kMaxMembers) {
-    full_members.members.members.push_back(
-        Established("X" + std::to_string(full_members.members.Count()), 1500,
-                    "FILLER, A"));
+    full_members.members.members.push_back(Established(
+        "X" + std::to_string(full_members.members.Count()), 1500, "FILLER, A"));
   }
-  full_members.Check({Tx("N0:", "9000,1", "", "1500", "WHITE, EVE"),
-                      Tx("P0:", "1234,5")});
+  full_members.Check(
+      {Tx("N0:", "9000,1", "", "1500", "WHITE, EVE"), Tx("P0:", "1234,5")});
   EXPECT_EQ(
       "The member table is full (5000 members):   9000,1 cannot be set up",
       full_members.batch.batch_error);

@@ -105,7 +105,8 @@ TEST_F(PagesTest, EveryPageNamesThePoolAndTheDayInAMembersWords) {
   list_.pool_name = "Pool <North>";
   list_.published = "January 3, 2027";
   for (const std::string& page :
-       {IndexPage(list_), MemberPage(list_, list_.rows[0], history_, Games())}) {
+       {IndexPage(list_),
+        MemberPage(list_, list_.rows[0], history_, Games())}) {
     EXPECT_NE(
         std::string::npos,
         page.find("<p class=\"pool\" dir=\"auto\">Pool &lt;North&gt;</p>"));

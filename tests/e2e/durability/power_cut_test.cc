@@ -496,19 +496,8 @@ class PowerCutTest : public ::testing::Test {
   ProgramResult Trace(const ScratchDir& dir, const Step& step,
                       const std::vector<std::string>& extra = {}) {
     std::vector<std::string> command = {
-        "strace",
-        "-f",
-        "-qq",
-        "-y",
-        "-s",
-        "256",
-        "-e",
-        "signal=none",
-        "-o",
-        trace_.string(),
-        "-E",
-        "ASAN_OPTIONS=detect_leaks=0",
-        "-e",
+        "strace", "-f", "-qq", "-y", "-s", "256", "-e", "signal=none", "-o",
+        trace_.string(), "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
         // One argument, the calls traced, cut to fit.
         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "trace=openat,write,writev,pwrite64,ftruncate,fsync,fdatasync,syncfs,"

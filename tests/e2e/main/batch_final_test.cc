@@ -101,20 +101,16 @@ TEST(BatchFinalTest, AGameStartedInBatchOneIsCompletedInBatchTwo) {
   auto proof = RunProgramIn("ZRKMain", dir.path(), "\n\n");
   ASSERT_FALSE(proof.timed_out);
   EXPECT_EQ(0, proof.status);
-  EXPECT_EQ(CrLf({"",
-                  "Confirm Result/Rating",
-                  "",
-                  "JOHN SMITH                    \t  1234,5",
-                  "MARY JONES                    \t  2001,1",
-                  "",
-                  "Sctn:\tAB \tRslt: 1/2",
-                  "",
-                  "W/B:\tSMITH,JOHN  \t\tJONES,MARY  ",
-                  "Old:\t1500        \t\t1720        ",
-                  "New:\t1509        \t\t1711        ",
-                  "Games:\t  24        \t\t\t  41        ",
-                  "Prov:\t   N        \t\t\t   N"}),
-            dir.Read("RptDEC02.txt"));
+  EXPECT_EQ(
+      CrLf({"", "Confirm Result/Rating", "",
+            "JOHN SMITH                    \t  1234,5",
+            "MARY JONES                    \t  2001,1", "",
+            "Sctn:\tAB \tRslt: 1/2", "", "W/B:\tSMITH,JOHN  \t\tJONES,MARY  ",
+            "Old:\t1500        \t\t1720        ",
+            "New:\t1509        \t\t1711        ",
+            "Games:\t  24        \t\t\t  41        ",
+            "Prov:\t   N        \t\t\t   N"}),
+      dir.Read("RptDEC02.txt"));
   EXPECT_FALSE(dir.Exists("RptDEC01.txt"));
 
   // The final run publishes it; no game is left in progress.

@@ -56,23 +56,22 @@ inline std::string MasterLine(const MasterRecord& m) {
   return line;
 }
 
-
 // A control file for period 12 with run type |type| and batch |batch|.
 inline std::string ControlFile(char type, int batch) {
-  return testing::CrLf(
-      {"", "* Run type", "", std::string(1, type), "", "* Input period", "",
-       "0012", "", "* Next batch", "", ZeroPad(batch, 2), "",
-       "ACTIVITY THIS MONTH", "", "DEC01  28-Dec-95  0004  transactions", ""});
+  return testing::CrLf({"", "* Run type", "", std::string(1, type), "",
+                        "* Input period", "", "0012", "", "* Next batch", "",
+                        ZeroPad(batch, 2), "", "ACTIVITY THIS MONTH", "",
+                        "DEC01  28-Dec-95  0004  transactions", ""});
 }
 
 // The members of period 12: three established and one provisional.
-inline const MasterRecord kSmith{"  1234,5", 1500, 'k', 23, '-', true,
-                                 3, 12, "SMITH, JOHN"};
-inline const MasterRecord kJones{"  2001,1", 1720, 'm', 40, '-', true,
-                                 1, 10, "JONES, MARY"};
-inline const MasterRecord kBrown{"  3100,7", 1380, 'j', 12, '-', true,
-                                 5, 9, "BROWN, PAUL"};
-inline const MasterRecord kGreen{"  4500,2", 1450, 'i', 4, '-', true, 8, 11,
+inline const MasterRecord kSmith{"  1234,5", 1500, 'k', 23,           '-',
+                                 true,       3,    12,  "SMITH, JOHN"};
+inline const MasterRecord kJones{"  2001,1", 1720, 'm', 40,           '-',
+                                 true,       1,    10,  "JONES, MARY"};
+inline const MasterRecord kBrown{"  3100,7", 1380, 'j', 12,           '-',
+                                 true,       5,    9,   "BROWN, PAUL"};
+inline const MasterRecord kGreen{"  4500,2",   1450, 'i',  4, '-', true, 8, 11,
                                  "GREEN, ANN", true, 5800, 0};
 
 inline std::vector<std::string> MasterOf(

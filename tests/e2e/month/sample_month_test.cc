@@ -348,11 +348,12 @@ TEST_F(SampleMonthTest, PrepareProofPublishAdvanceAndCheck) {
   std::string page = pool_.Read("Web/members/2354-6.html");
   size_t december = page.find(">December 2026</th></tr>");
   ASSERT_NE(std::string::npos, december);
-  EXPECT_NE(std::string::npos,
-            page.find("<a href=\"1018-6.html\"><bdi>WEBB, DONNA C</bdi></a></td>"
-                      "<td>White</td><td>won</td><td class=\"num\">1821</td>"
-                      "<td class=\"num\">1705</td><td class=\"num\">1726</td>",
-                      december));
+  EXPECT_NE(
+      std::string::npos,
+      page.find("<a href=\"1018-6.html\"><bdi>WEBB, DONNA C</bdi></a></td>"
+                "<td>White</td><td>won</td><td class=\"num\">1821</td>"
+                "<td class=\"num\">1705</td><td class=\"num\">1726</td>",
+                december));
   std::string games = pool_.Read("Web/games.csv");
   EXPECT_EQ(11u,
             static_cast<size_t>(std::count(games.begin(), games.end(), '\n')));

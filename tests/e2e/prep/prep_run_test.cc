@@ -260,35 +260,21 @@ TEST_F(PrepRunTest, EndOfInputAtTheExistsQuestionLeavesTheOldBatch) {
 
 TEST_F(PrepRunTest, MissingOrBadParameterFileIsReplacedByTheDefault) {
   const std::string expected_file = CrLf(
-      {"File: ZRKParm.txt",
-       "",
+      {"File: ZRKParm.txt", "",
        // Lines of the file, each cut in two to fit.
        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
        "PROGRAM ZRKPREP PARAMETER FILE - default files and setting for "
        "conversion",
        " of unformatted game reports to column-adjusted ZRKMAIN batch "
        "transaction",
-       " files, i.e., MMMBB.TXT (MMM=Month; BB=Batch sequence).",
-       "",
+       " files, i.e., MMMBB.TXT (MMM=Month; BB=Batch sequence).", "",
        " Change any of the three item entries on lines which follow a",
-       " starting-asterisk line.",
-       "",
-       "* Game type (O=OTB; P=Correspondence)",
-       "",
-       "O",
-       "",
+       " starting-asterisk line.", "", "* Game type (O=OTB; P=Correspondence)",
+       "", "O", "",
        "* Source file for free-formatted game reports (disk:\\path\\filename)",
-       "",
-       "c:\\ciswin\\wincim\\untitled.txt",
-       "",
-       "* Name matching (I=use Input Master; O=use Output Master)",
-       "",
-       "O",
-       "",
-       "* Editor (NotePad / DeskEdit / etc.)",
-       "",
-       "NotePad",
-       "",
+       "", "c:\\ciswin\\wincim\\untitled.txt", "",
+       "* Name matching (I=use Input Master; O=use Output Master)", "", "O", "",
+       "* Editor (NotePad / DeskEdit / etc.)", "", "NotePad", "",
        "[end of file]"});
   const std::string expected_out =
       std::string(kBanner) +

@@ -40,8 +40,8 @@ std::vector<std::string> GamesOf(int count) {
     if (b == a) b = a % 100 + 1;
     std::string first = MemberId(std::min(a, b));
     std::string second = MemberId(std::max(a, b));
-    lines.push_back(GipLine(first, second,
-                            "W B S" + std::to_string(g / 1000) + "  0011"));
+    lines.push_back(
+        GipLine(first, second, "W B S" + std::to_string(g / 1000) + "  0011"));
   }
   return lines;
 }
@@ -62,14 +62,15 @@ TEST(CapacitiesTest, AMasterOf5000MembersRunsAndOneMoreStops) {
       ScratchDir dir;
       WriteControl(dir);
       dir.WriteLines("ZRKM0012.txt", MasterOf(count));
-      std::string answers = std::string(program) == "ZRKMain" ? kFinalRun
-                                                              : "\n9\n\n";
+      std::string answers =
+          std::string(program) == "ZRKMain" ? kFinalRun : "\n9\n\n";
       ProgramResult result = RunProgramIn(program, dir.path(), answers, 60);
       ASSERT_FALSE(result.timed_out);
       EXPECT_EQ(0, result.status);
       bool full = count > 5000;
-      EXPECT_EQ(full, Has(result.out, " Error: Master ZRKM0012.txt has more "
-                                      "than 5000 members\n Terminating run\n"))
+      EXPECT_EQ(full, Has(result.out,
+                          " Error: Master ZRKM0012.txt has more "
+                          "than 5000 members\n Terminating run\n"))
           << program << " " << count << Tail(result.out);
       if (std::string(program) == "ZRKMain") {
         EXPECT_EQ(!full, dir.Exists("ZRKM0013.txt"));
@@ -92,10 +93,11 @@ TEST(CapacitiesTest, AFinalRunPublishes5000GamesInProgressAndOneMoreStops) {
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(0, result.status);
     if (count > 5000) {
-      EXPECT_EQ(" >    01 F 0012\n\n Error: More than 5000 games in progress "
-                "in ZRKG0012.txt\n Terminating run\n" +
-                    std::string(kDone),
-                Tail(result.out));
+      EXPECT_EQ(
+          " >    01 F 0012\n\n Error: More than 5000 games in progress "
+          "in ZRKG0012.txt\n Terminating run\n" +
+              std::string(kDone),
+          Tail(result.out));
       EXPECT_FALSE(dir.Exists("ZRKM0013.txt"));
       continue;
     }
@@ -150,11 +152,12 @@ TEST(CapacitiesTest, AThousandRatedGamesFitAndOneMoreStopsTheRun) {
       EXPECT_TRUE(dir.Exists("ZRKM0013.txt"));
       continue;
     }
-    EXPECT_EQ(" >    03 F 0012\n\n Error: The transaction table is full (1000 "
-              "rated games): the game   1000,1 -   1001,1 cannot be rated\n "
-              "Terminating run\n" +
-                  std::string(kDone),
-              Tail(result.out));
+    EXPECT_EQ(
+        " >    03 F 0012\n\n Error: The transaction table is full (1000 "
+        "rated games): the game   1000,1 -   1001,1 cannot be rated\n "
+        "Terminating run\n" +
+            std::string(kDone),
+        Tail(result.out));
     Files after = dir.Snapshot();
     after.erase("ZRKCtrl.bak");
     EXPECT_EQ(before, after);
@@ -181,10 +184,11 @@ TEST(CapacitiesTest, SetUpsFillTheMemberTableAndOneMoreStopsTheRun) {
       EXPECT_EQ(5000u, dir.ReadLines("ZRKM0013.txt").size());
       continue;
     }
-    EXPECT_EQ(" >    01 F 0012\n\n Error: The member table is full (5000 "
-              "members):   9200,1 cannot be set up\n Terminating run\n" +
-                  std::string(kDone),
-              Tail(result.out));
+    EXPECT_EQ(
+        " >    01 F 0012\n\n Error: The member table is full (5000 "
+        "members):   9200,1 cannot be set up\n Terminating run\n" +
+            std::string(kDone),
+        Tail(result.out));
     Files after = dir.Snapshot();
     after.erase("ZRKCtrl.bak");
     EXPECT_EQ(before, after);
@@ -212,11 +216,12 @@ TEST(CapacitiesTest, GameStartsFillTheGipTableAndOneMoreStopsTheRun) {
       EXPECT_EQ(5000u, dir.ReadLines("ZRKG0013.txt").size());
       continue;
     }
-    EXPECT_EQ(" >    01 F 0012\n\n Error: The GIP table is full (5000 games in "
-              "progress): no room for the game   1001,1 -   1051,1\n "
-              "Terminating run\n" +
-                  std::string(kDone),
-              Tail(result.out));
+    EXPECT_EQ(
+        " >    01 F 0012\n\n Error: The GIP table is full (5000 games in "
+        "progress): no room for the game   1001,1 -   1051,1\n "
+        "Terminating run\n" +
+            std::string(kDone),
+        Tail(result.out));
     Files after = dir.Snapshot();
     after.erase("ZRKCtrl.bak");
     EXPECT_EQ(before, after);
@@ -232,7 +237,8 @@ TEST(CapacitiesTest, ABatchOf998LinesAndOneNoteFillsTheLineList) {
   std::vector<std::string> batch(998, Tx("P0:", MemberId(1)));
   batch[0] = Tx("O0:", MemberId(1), "1-0");  // fails: a note is due
   dir.WriteLines("DEC01.txt", batch);
-  ProgramResult result = RunProgramIn("ZRKMain", dir.path(), kTransactionRun, 60);
+  ProgramResult result =
+      RunProgramIn("ZRKMain", dir.path(), kTransactionRun, 60);
   ASSERT_FALSE(result.timed_out);
   EXPECT_FALSE(Has(result.out, " Error:")) << Tail(result.out);
   std::vector<std::string> after = dir.ReadLines("DEC01.txt");
@@ -264,8 +270,8 @@ ProgramResult PrepWith(const ScratchDir& dir, int members, int games) {
   WritePrepPool(dir);
   std::vector<std::string> master;
   for (int k = 1; k <= members; ++k) {
-    master.push_back(PrepMasterLine(MemberId(k), "MEMBER, NUMBER " +
-                                                     std::to_string(k)));
+    master.push_back(
+        PrepMasterLine(MemberId(k), "MEMBER, NUMBER " + std::to_string(k)));
   }
   dir.WriteLines("ZRKM0013.txt", master);
   std::vector<std::string> reports;
@@ -302,10 +308,12 @@ TEST(CapacitiesTest, PreparationListsStopPastTheirSizes) {
         std::to_string(c.members) + " members, " + std::to_string(c.games);
     if (c.error == nullptr) {
       EXPECT_TRUE(Has(result.out, " File DEC04.txt written\n")) << context;
-      EXPECT_EQ(static_cast<size_t>(3 * c.games), dir.ReadLines("DEC04.txt").size());
+      EXPECT_EQ(static_cast<size_t>(3 * c.games),
+                dir.ReadLines("DEC04.txt").size());
       continue;
     }
-    EXPECT_TRUE(Has(result.out, c.error)) << context << "\n" << Tail(result.out);
+    EXPECT_TRUE(Has(result.out, c.error)) << context << "\n"
+                                          << Tail(result.out);
     EXPECT_FALSE(dir.Exists("DEC04.txt")) << context;
     EXPECT_FALSE(dir.Exists("ZRKLearn.txt")) << context;
     EXPECT_FALSE(dir.Exists("~QTWTEMP.TMP")) << context;

@@ -146,8 +146,8 @@ void CheckFinalRun(const ProgramResult& result, bool killed, Files&,
         Has(result.out, " Error: Could not create new master: ZRKG0013.txt\n"))
         << context;
   } else if (!Complete(after, reference, "ZRKR0012.txt")) {
-    EXPECT_TRUE(Has(result.out,
-                    " Error: Could not create new ledger: ZRKR0012.txt\n"))
+    EXPECT_TRUE(
+        Has(result.out, " Error: Could not create new ledger: ZRKR0012.txt\n"))
         << context;
   } else if (!Complete(after, reference, "RptRate.txt")) {
     EXPECT_TRUE(Has(result.out, "RptRate.txt\n Terminating run\n")) << context;
@@ -167,15 +167,16 @@ void RerunPool(const ScratchDir& dir) {
 TEST(FailedWritesTest, AFinalRunCutShortAtAnySizeLosesNothing) {
   // The ledger is the old one or the complete new one, whatever the size
   // the run is cut at.
-  RunByteLoop({"ZRKMain",
-               RerunPool,
-               kFinalRun,
-               kFinalRun,
-               {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "ZRKCtrl.txt",
-                "ZRKCtrl.bak"},
-               {"RptRate.txt"},
-               CheckFinalRun,
-               {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "RptRate.txt"}});
+  RunByteLoop(
+      {"ZRKMain",
+       RerunPool,
+       kFinalRun,
+       kFinalRun,
+       {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "ZRKCtrl.txt",
+        "ZRKCtrl.bak"},
+       {"RptRate.txt"},
+       CheckFinalRun,
+       {"ZRKM0013.txt", "ZRKG0013.txt", "ZRKR0012.txt", "RptRate.txt"}});
 }
 
 void CheckTransactionRun(const ProgramResult& result, bool killed, Files&,

@@ -3,11 +3,12 @@
 // second one shows its banner, the refusal with a bell and its own final
 // wait, ends with status 1 and leaves the folder byte for byte as it was.
 // Once the first has ended, or has been killed, the second runs.
+#include "common/folder_lock.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/folder_lock.h"
 #include "fault_scenario.h"
 #include "support/program_runner.h"
 #include "support/scratch_dir.h"
@@ -36,11 +37,10 @@ const Program kPrep = {
     " Game reports to a batch file for ZRKMain\n\n"
     " This program depends on input specified in ZRKParm.txt\n",
     " Done. Press enter... ", "y/n > ", "n\n\n"};
-const Program kUtil = {
-    "ZRKUtil",
-    "\n ZRKUtil 1.0  Chess Ratings Utility\n\n"
-    " Maintenance of the Master and batch files\n",
-    " Done. Press Enter...", "  <--defaults\n > ", "\n\n"};
+const Program kUtil = {"ZRKUtil",
+                       "\n ZRKUtil 1.0  Chess Ratings Utility\n\n"
+                       " Maintenance of the Master and batch files\n",
+                       " Done. Press Enter...", "  <--defaults\n > ", "\n\n"};
 // ZRKWeb asks no question, so it is never the one held.
 const Program kWeb = {
     "ZRKWeb",

@@ -143,9 +143,9 @@ TEST(UtilDuplicateCheckTest, PositionsAreTheCharactersTheOfficerSees) {
   const std::string item = PadToColumns(munchen, 20) + " ";
   const std::string item2 = PadToColumns(munchner, 20) + " ";
   const std::string found = " > " + munchen +
-                            "  <--sample\n > \n Duplicates found:\n\n " +
-                            item + "\n " + item2 + "\n\n " + cut_id + " \n " +
-                            cut_id + " \n\n Duplicates written";
+                            "  <--sample\n > \n Duplicates found:\n\n " + item +
+                            "\n " + item2 + "\n\n " + cut_id + " \n " + cut_id +
+                            " \n\n Duplicates written";
   for (const char* marks : kMarks) {
     ProgramResult result = scenario.Run("5\n2\n" + std::string(marks) + "\n\n");
     EXPECT_NE(std::string::npos, result.out.find(found)) << marks << "\n"

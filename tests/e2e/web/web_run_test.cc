@@ -148,13 +148,13 @@ TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
   ASSERT_NE(std::string::npos, november) << games;
   EXPECT_LT(november, october);
   EXPECT_LT(october, september);
-  EXPECT_NE(
-      std::string::npos,
-      games.find("<tr><td class=\"name\"><a href=\"4000-4.html\">"
-                 "<bdi>M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td>White</td>"
-                 "<td>won</td><td class=\"num\">1350</td>"
-                 "<td class=\"num\">1508</td><td class=\"num\">1520</td>"
-                 "<td class=\"num\"><span class=\"up\">+12</span></td></tr>"));
+  EXPECT_NE(std::string::npos,
+            games.find(
+                "<tr><td class=\"name\"><a href=\"4000-4.html\">"
+                "<bdi>M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td>White</td>"
+                "<td>won</td><td class=\"num\">1350</td>"
+                "<td class=\"num\">1508</td><td class=\"num\">1520</td>"
+                "<td class=\"num\"><span class=\"up\">+12</span></td></tr>"));
   EXPECT_NE(std::string::npos,
             Between(games, "November 1995", "</tbody>")
                 .find("Total of November 1995</th><td class=\"num\">"
@@ -168,11 +168,11 @@ TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
                  "not on record.</td></tr>"));
   std::string against =
       Between(games, "Results against each opponent", "</table>");
-  EXPECT_NE(
-      std::string::npos,
-      against.find("M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td class=\"num\">2"
-                   "</td><td class=\"num\">2</td><td class=\"num\">0</td>"
-                   "<td class=\"num\">0</td></tr>"));
+  EXPECT_NE(std::string::npos,
+            against.find(
+                "M\xC3\xBCLLER, J\xC3\x9CRGEN</bdi></a></td><td class=\"num\">2"
+                "</td><td class=\"num\">2</td><td class=\"num\">0</td>"
+                "<td class=\"num\">0</td></tr>"));
   EXPECT_EQ(2, Count(against, "<tr><td"));
 
   // JOIN's first game from no rating: shown as the report shows it, from
@@ -187,12 +187,11 @@ TEST_F(WebRunTest, EachMemberPageShowsTheRatedGamesOfEveryLedger) {
                 "<span class=\"down\">&minus;140</span></td></tr>"));
   EXPECT_NE(std::string::npos,
             join.find("<td>White</td><td>lost (forfeit)</td>"));
-  EXPECT_NE(
-      std::string::npos,
-      Between(join, "Results against each opponent", "</table>")
-          .find("LEAVE, LARRY</bdi></a></td><td class=\"num\">2</td><td "
+  EXPECT_NE(std::string::npos,
+            Between(join, "Results against each opponent", "</table>")
+                .find("LEAVE, LARRY</bdi></a></td><td class=\"num\">2</td><td "
                       "class=\"num\">1"
-                "</td><td class=\"num\">0</td><td class=\"num\">1</td>"));
+                      "</td><td class=\"num\">0</td><td class=\"num\">1</td>"));
   // IDLE played in no period the folder records.
   EXPECT_NE(
       std::string::npos,
