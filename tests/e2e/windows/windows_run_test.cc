@@ -92,9 +92,13 @@ TEST_F(WindowsRunTest, AReportFileNamedBeyondAsciiIsRead) {
   EXPECT_EQ(Expected("ZRKLearn.txt"), pool_.Read("ZRKLearn.txt"));
 }
 
+// What only Windows does: run by scripts/test-windows against the .exe
+// programs, left out of the Linux suite's list.
+class WindowsOnlyRunTest : public WindowsRunTest {};
+
 // Windows never replaces a read-only file: a Master the officer has made
 // read-only stays as it was, and the run says it could not write it.
-TEST_F(WindowsRunTest, AReadOnlyMasterInTheWayIsNamedAndKept) {
+TEST_F(WindowsOnlyRunTest, AReadOnlyMasterInTheWayIsNamedAndKept) {
   if (!WindowsPrograms()) GTEST_SKIP() << "a rename replaces it on POSIX";
   pool_.Write("ZRKM0385.txt", "the officer's own\r\n");
   fs::permissions(pool_.PathOf("ZRKM0385.txt"), fs::perms::all,
@@ -114,7 +118,7 @@ TEST_F(WindowsRunTest, AReadOnlyMasterInTheWayIsNamedAndKept) {
 
 // Windows keeps the exit status whole: a failure in an earlier, proofed
 // batch ends with 999, where a POSIX shell sees 231. cmd shows it.
-TEST_F(WindowsRunTest, TheExitStatus999IsKeptWhole) {
+TEST_F(WindowsOnlyRunTest, TheExitStatus999IsKeptWhole) {
   if (!WindowsPrograms()) GTEST_SKIP() << "a POSIX shell keeps 8 bits";
   pool_.WriteLines("DEC01.txt", {"O2:   1234,5    1-0      SMITH, JOHN"});
   pool_.Write("DEC02.txt", Expected("DEC02.txt"));
