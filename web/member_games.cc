@@ -35,7 +35,8 @@ std::map<int, int> UnrecordedPeriods(const std::vector<HistoryPoint>& points,
 }
 
 constexpr char kGamesTableStart[] =
-    "<div class=\"table-wrap\"><table><caption class=\"sr\">Rated games, "
+    "<div class=\"table-wrap\" tabindex=\"0\"><table><caption "
+    "class=\"sr\">Rated games, "
     "newest month first</caption><thead><tr><th scope=\"col\">Opponent</th>"
     "<th scope=\"col\">Colour</th><th scope=\"col\">Result</th>"
     "<th scope=\"col\" class=\"num\">Opponent's rating</th>"
@@ -176,7 +177,8 @@ void MemberGames::AppendHeadToHead(
     std::string& out, const std::vector<GameOfMember>& games) const {
   out +=
       "<h3>Results against each opponent</h3>\r\n"
-      "<div class=\"table-wrap\"><table><caption class=\"sr\">Results "
+      "<div class=\"table-wrap\" tabindex=\"0\"><table><caption "
+      "class=\"sr\">Results "
       "against each opponent</caption><thead><tr>"
       "<th scope=\"col\">Opponent</th><th scope=\"col\" "
       "class=\"num\">Games</th>"

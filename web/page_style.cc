@@ -38,6 +38,9 @@ table { border-collapse: collapse; width: 100%; font-variant-numeric: tabular-nu
 caption { text-align: left; }
 th, td { padding: .35rem .5rem; text-align: left; border-bottom: 1px solid var(--line); white-space: nowrap; }
 td.name { white-space: normal; overflow-wrap: anywhere; }
+td.note { white-space: normal; }
+/* A member's games scroll sideways where the screen is too narrow for them. */
+.table-wrap { overflow-x: auto; }
 td.name a, ul.departed a { display: inline-block; min-height: 24px; }
 #list { table-layout: fixed; }
 #list th:nth-child(1) { width: 3.2rem; }
@@ -117,14 +120,17 @@ footer { color: var(--muted); font-size: .85rem; text-align: center; padding: 0 
   }
   #list th:nth-child(1) { width: 2.2rem; }
   #list th:nth-child(4) { width: 3.6rem; }
-  #list th:nth-child(5) { width: 4.1rem; }
-  #list th:nth-child(9) { width: 5.3rem; }
+  #list th:nth-child(5) { width: 4rem; }
+  #list th:nth-child(9) { width: 4.3rem; }
   .search label { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); }
   .search { margin-bottom: .3rem; }
   h2 { margin-bottom: .3rem; }
   header.site p.published { font-size: .85rem; }
   svg .axis { font-size: 24px; }
   tr.extra { display: none; }
+  /* A member's games: headings wrap, figures shrink, the rest scrolls. */
+  .table-wrap th { white-space: normal; }
+  .table-wrap td, .table-wrap th { font-size: .85rem; }
 }
 .sr { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); }
 @media print {

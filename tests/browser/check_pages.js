@@ -156,27 +156,30 @@ async function main() {
                         {name: 'phone', viewport: {width: 390, height: 844, isMobile: true, hasTouch: true}}]) {
       await page.setViewport(size.viewport);
       await page.goto('file://' + path.resolve(web, 'index.html'), {waitUntil: 'load'});
-      const screen = await page.evaluate(() => {
+      // A phone's layout viewport grows with what spills, so the width is
+      // measured against the screen's own width, not window.innerWidth.
+      const width = size.viewport.width;
+      const screen = await page.evaluate((width) => {
         const box = document.getElementById('search').getBoundingClientRect();
         const rows = [...document.querySelectorAll('#list tbody tr:not(.group)')];
         const seen = rows.filter(r => r.getBoundingClientRect().bottom <= window.innerHeight).length;
         const place = rows[0].cells[0].getBoundingClientRect();
         return {box: box.bottom, seen, place: place.width,
-                over: document.documentElement.scrollWidth - window.innerWidth};
-      });
+                over: document.documentElement.scrollWidth - width};
+      }, width);
       check(screen.box <= size.viewport.height && screen.seen >= 3,
             `${size.name}: the first screen shows the search and ${screen.seen} rows of the list`);
       check(screen.over <= 0, `${size.name}: the list fits the width (${screen.over} px over)`);
       check(screen.place > 0, `${size.name}: the place is shown`);
       // A long name without a blank wraps inside its column.
-      const spill = await page.evaluate(() => {
+      const spill = await page.evaluate((width) => {
         const link = document.querySelector('#list tbody tr:not(.group) td.name a');
         const before = link.textContent;
         link.textContent = 'W'.repeat(90);
-        const over = document.documentElement.scrollWidth - window.innerWidth;
+        const over = document.documentElement.scrollWidth - width;
         link.textContent = before;
         return over;
-      });
+      }, width);
       check(spill <= 0, `${size.name}: a name of 90 letters without a blank wraps (${spill} px over)`);
       await page.screenshot({path: path.join(shots, `list-${size.name}.png`)});
       await page.evaluate(() => window.scrollTo(0, document.getElementById('list').offsetTop + 1500));
@@ -191,7 +194,8 @@ async function main() {
         const found = await axeViolations(page);
         check(found.length === 0, `${size.name}: axe-core finds no violation on ${file}` +
               (found.length ? ': ' + found.join('; ') : ''));
-        const over = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+        const over = await page.evaluate((width) => document.documentElement.scrollWidth - width,
+                                         width);
         check(over <= 0, `${size.name}: ${file} fits the width (${over} px over)`);
         await page.screenshot({path: path.join(shots, `member-${size.name}-${file}.png`), fullPage: true});
       }
